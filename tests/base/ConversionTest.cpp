@@ -1,0 +1,101 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "base/JsonValue.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "base/Url.h"
+#include "base/XmlNode.h"
+
+namespace brakkon {
+namespace {
+
+TEST(Numbers, IntegersTruncateAndWrap) {
+    const std::pair<const char*, int> cases[] = {{" 12.9 ", 12},
+                                                 {"-12.9", -12},
+                                                 {"+7", 7},
+                                                 {"", 0},
+                                                 {"12a", 0},
+                                                 {"--1", 0},
+                                                 {"inf", 0},
+                                                 {"1e3", 1000},
+                                                 {"Infinity", 0},
+                                                 {"0x10", 16},
+                                                 {"0xFFFFFFFF", -1},
+                                                 {"4294967301", 5},
+                                                 {"-4294967301", -5},
+                                                 {"1e300", 0},
+                                                 {"2147483648", std::numeric_limits<int>::min()}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parseInt32(text), expected) << text;
+    EXPECT_TRUE(std::isnan(parseNumber("0x")));
+}
+
+TEST(Numbers, AreWrittenShortAndGrouped) {
+    EXPECT_EQ(numberText(3300), "3300");
+    EXPECT_EQ(numberText(3000 * 1.1), "3300.0000000000005");
+    EXPECT_EQ(numberText(-0.0), "0");
+    EXPECT_EQ(numberText(100000000), "100000000");
+    EXPECT_EQ(groupDigits(999), "999");
+    EXPECT_EQ(groupDigits(-123456), "-123,456");
+    EXPECT_EQ(groupDigits(1234567), "1,234,567");
+}
+
+TEST(Text, CountsCharactersNotBytes) {
+    EXPECT_EQ(characterCount("탱크a😀"), 4u);
+    EXPECT_EQ(firstCharacters("탱크a😀", 3), "탱크a");
+    EXPECT_EQ(characterCount("\xED\x83z"), 2u);
+
+    std::string copy;
+    for (std::string_view rest = "aé탱😀"; !rest.empty();) appendCharacter(copy, takeCharacter(rest));
+    EXPECT_EQ(copy, "aé탱😀");
+}
+
+TEST(Text, ConvertsCp949AndSurvivesWhatDoesNotFit) {
+    EXPECT_EQ(toCp949("가똠😀!"), "\xB0\xA1\x8C\x63?!");
+    EXPECT_EQ(fromCp949("\xB0\xA1\x8C\x63\xFF!\xB0"), "가똠?!?");
+}
+
+TEST(Url, EncodesFormsAndKnowsWebAddresses) {
+    EXPECT_EQ(encodeForm({{"a", "1+1=2 &"}, {"b", "가"}}), "a=1%2B1%3D2%20%26&b=%EA%B0%80");
+    EXPECT_TRUE(isWebAddress("HTTPS://example.org"));
+    for (const char* address : {"", "file:///etc/passwd", "httpx://a", " http://a"}) {
+        EXPECT_FALSE(isWebAddress(address)) << address;
+    }
+}
+
+TEST(JsonValue, ReadsLoosely) {
+    const JsonValue json = JsonValue::parse(R"({"id":-88145678901234567,"n":"12.7","list":[1,{"x":true}]})");
+    EXPECT_EQ(json["id"].toText(), "-88145678901234567");
+    EXPECT_EQ(json["id"].toInt64(), -88145678901234567);
+    EXPECT_EQ(json["n"].toInt(), 12);
+    EXPECT_TRUE(json["list"].items().at(1)["x"].toBool());
+    EXPECT_EQ(json["n"]["deeper"]["still"].toText(), "");
+    EXPECT_TRUE(json["n"].items().empty());
+    EXPECT_EQ(JsonValue::object({{"z", 1}, {"a", "\xFF"}}).dump(), "{\"z\":1,\"a\":\"\xEF\xBF\xBD\"}");
+}
+
+TEST(JsonValue, AMissingAnswerIsNeverCodeZero) {
+    for (const char* text : {R"({"c":0})", R"({"c":"0"})"})
+        EXPECT_TRUE(JsonValue::parse(text)["c"].isCode(0));
+    for (const char* text : {"", "<html>", "{}", R"({"c":null})", R"({"c":""})", R"({"c":false})"}) {
+        EXPECT_FALSE(JsonValue::parse(text)["c"].isCode(0)) << text;
+    }
+    EXPECT_FALSE(JsonValue::parse(std::string(100000, '[') + std::string(100000, ']')).exists());
+}
+
+TEST(XmlNode, ReadsLoosely) {
+    const std::string hostile = "<\"a\" & b>";
+    const XmlNode root =
+        XmlNode::parse("<r>text<a n='0x1F' f='True'/><b t=\"" + escapeXml(hostile) + "\"/></r>");
+    EXPECT_EQ(root.children().size(), 2u);
+    EXPECT_EQ(root.child("a").integer("n"), 31);
+    EXPECT_FALSE(root.child("a").flag("f"));
+    EXPECT_EQ(root.child("b").text("t"), hostile);
+    EXPECT_EQ(root.child("none").child("deeper").integer("n"), 0);
+    EXPECT_FALSE(XmlNode::parse("<r><a></r>").exists());
+}
+
+}  // namespace
+}  // namespace brakkon
