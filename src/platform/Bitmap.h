@@ -1,0 +1,49 @@
+// A picture in memory: 32-bit pixels 0xAARRGGBB, their colours premultiplied by their alpha, top row first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Geometry.h"
+
+namespace brakkon {
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // Fully transparent.
+    explicit Bitmap(Size size);
+
+    // Reads a PNG or a JPEG. Anything else, and a picture beyond any sensible size, gives nothing.
+    static std::optional<Bitmap> decode(ByteView file);
+    Bytes encodePng() const;
+
+    Size size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    std::span<std::uint32_t> row(int y) {
+        return {pixels_.data() + y * width(), pixels_.data() + (y + 1) * width()};
+    }
+    std::span<const std::uint32_t> row(int y) const {
+        return {pixels_.data() + y * width(), pixels_.data() + (y + 1) * width()};
+    }
+    // 0 outside the picture.
+    std::uint32_t pixel(int x, int y) const {
+        return x >= 0 && x < width() && y >= 0 && y < height() ? row(y)[static_cast<std::size_t>(x)] : 0;
+    }
+
+    // The part that starts at (x, y); transparent where it reaches beyond this picture.
+    Bitmap cropped(int x, int y, Size size) const;
+    // With smoothing, also when it shrinks a lot.
+    Bitmap scaled(Size size) const;
+
+private:
+    Size size_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace brakkon
