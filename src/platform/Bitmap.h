@@ -36,6 +36,9 @@ public:
         return x >= 0 && x < width() && y >= 0 && y < height() ? row(y)[static_cast<std::size_t>(x)] : 0;
     }
 
+    // The smallest rectangle that holds every pixel that is not fully transparent.
+    Rect inkBounds() const;
+
     // The part that starts at (x, y); transparent where it reaches beyond this picture.
     Bitmap cropped(int x, int y, Size size) const;
     // With smoothing, also when it shrinks a lot.

@@ -7,32 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/TextBlock.h"
 
 namespace brakkon {
-
-enum class Align { Left, Center, Right };
-
-// Colours are 0xRRGGBB; higher bits are ignored.
-struct TextRun {
-    std::string text;
-    std::uint32_t color = 0;
-};
-
-// Aligned within the width of the block's widest line.
-struct TextLine {
-    std::vector<TextRun> runs;
-    Align align = Align::Left;
-};
-
-using TextBlock = std::vector<TextLine>;
-
-// Breaks a text at "\n", "\r" and "\r\n".
-TextBlock plainText(std::string_view text, std::uint32_t color);
-// Understands <p align>, <font color>, <br>, line breaks and entities; other tags are dropped.
-TextBlock htmlText(std::string_view html, std::uint32_t color);
 
 // A hard edge around the glyphs that reaches half its size beyond them.
 struct Outline {
@@ -50,14 +29,21 @@ struct TextStyle {
 
 class Font {
 public:
-    // Throws std::runtime_error when the file is no font.
-    explicit Font(const std::string& file);
+    // The fallback supplies the characters that the file lacks. Throws std::runtime_error when the file is
+    // no font.
+    explicit Font(const std::string& file, const std::string& fallbackFile = {});
     ~Font();
 
     // Includes a margin of two pixels on each side, or what the outline needs if that is more.
     Size measure(const TextBlock& text, const TextStyle& style) const;
     // A bitmap of the measured size, cut off at 2048 pixels a side.
     Bitmap render(const TextBlock& text, const TextStyle& style) const;
+
+    // For callers that lay out their own text: one line, without a margin.
+    int ascent(int size) const;
+    int lineHeight(int size) const;
+    int width(std::string_view line, int size) const;
+    void paint(Bitmap& target, const TextRun& run, int size, int left, int top) const;
 
 private:
     struct Faces;

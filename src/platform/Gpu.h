@@ -1,52 +1,20 @@
 // Textured quads on the GPU. Consecutive quads that share their state leave in one draw call.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "base/Bytes.h"
 #include "base/Geometry.h"
 #include "platform/Bitmap.h"
+#include "platform/Quad.h"
+#include "platform/Texture.h"
+#include "platform/TextureBlock.h"
 
 namespace brakkon {
 
-class Gpu;
-
-struct Vertex {
-    float x = 0;
-    float y = 0;
-    float u = 0;
-    float v = 0;
-    float alpha = 1;
-};
-
-// Bottom-left, top-left, top-right, bottom-right. v = 0 is a texture's top row.
-using Quad = std::array<Vertex, 4>;
-
 // Whether a texture's colours have been multiplied by their alpha.
 enum class Blend { Premultiplied, Straight };
-
-// The format code at offset 6 of a compressed texture block, two codes to a format.
-enum class BlockFormat { Bgra, Dxt1, Dxt5 };
-
-// Sampled bilinearly from the nearest mip level, clamped to its edges. Must not outlive the Gpu.
-class Texture {
-public:
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
-
-    Size size() const { return size_; }
-
-private:
-    friend class Gpu;
-    Texture(Gpu& gpu, Size size);
-
-    Gpu& gpu_;
-    Size size_;
-    unsigned name_ = 0;
-};
 
 class Gpu {
 public:
@@ -70,6 +38,9 @@ public:
     void use(Program program, Blend blend);
     // Makes (0, 0) to (width, height) fill the stage.
     void setProjection(Size view);
+    Size projection() const;
+    // Where the stage lies in the window, in the window's pixels, counted from its bottom left.
+    void setViewport(Rect area);
 
     void clear();
     void bind(const Texture& texture);
@@ -78,8 +49,11 @@ public:
 
     // While off, draws are dropped: a test need not pay for frames that nobody looks at.
     void setRasterising(bool isOn);
+    bool isRasterising() const;
     // What has been drawn on the stage, in the window's pixels.
     Bitmap readPixels();
+    // Sends off the quads that are still held back.
+    void flush();
     // Waits until everything that was drawn has been rasterised.
     void finish();
 
@@ -88,6 +62,9 @@ public:
 
 private:
     friend class Texture;
+    void forget(const Texture& texture);
+    std::unique_ptr<Texture> newTexture(Size size);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -34,6 +34,8 @@ public:
     explicit Loop(const Clock& clock);
     ~Loop();
 
+    const Clock& clock() const { return clock_; }
+
     // Runs the callback as an event of its own, as soon as the present one is over.
     Handle post(Callback<> callback) { return after(0ms, std::move(callback)); }
     Handle after(Millis delay, Callback<> callback);

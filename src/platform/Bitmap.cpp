@@ -1,0 +1,139 @@
+#include "platform/Bitmap.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "platform/Owned.h"
+#include "platform/Pixel.h"
+
+namespace brakkon {
+namespace {
+
+constexpr std::uint32_t kMaxSide = 8192;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+// 0 beyond the end of the file.
+std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length) {
+    if (offset + length > file.size()) return 0;
+    std::uint32_t value = 0;
+    for (const std::uint8_t byte : file.subspan(offset, length)) value = value << 8 | byte;
+    return value;
+}
+
+bool isSensible(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+// The decoders allocate whatever a header claims, so the header is looked at first.
+bool isSensiblePng(ByteView file) {
+    return asText(file).starts_with(kPngSignature) &&
+           isSensible(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+}
+
+bool isSensibleJpeg(ByteView file) {
+    if (!asText(file).starts_with(kJpegSignature)) return false;
+    for (std::size_t at = kJpegSignature.size(); bigEndian(file, at, 1) == 0xFF;) {
+        const std::uint32_t marker = bigEndian(file, at + 1, 1);
+        const bool startsFrame =
+            (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame) return isSensible(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
+        const bool isPadding = marker == 0xFF;
+        at += isPadding ? 1 : 2 + bigEndian(file, at + 2, 2);
+    }
+    return false;
+}
+
+// SDL only reads the pixels of a source surface, but has no constant kind.
+Surface surfaceOver(const std::vector<std::uint32_t>& pixels, Size size) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), size.width,
+                                                      size.height, 32, size.width * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+}
+
+std::uint32_t unpremultiplied(std::uint32_t value) {
+    const std::uint32_t alpha = pixel::alpha(value);
+    if (alpha == 0 || alpha == 255) return value;
+    std::uint32_t straight = alpha << 24;
+    for (const int shift : {0, 8, 16}) {
+        straight |= std::min(255u, ((value >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
+    }
+    return straight;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(Size size)
+    : size_{std::max(size.width, 0), std::max(size.height, 0)},
+      pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
+
+std::optional<Bitmap> Bitmap::decode(ByteView file) {
+    const bool isPng = isSensiblePng(file);
+    if (!isPng && !isSensibleJpeg(file)) return std::nullopt;
+    const Owned<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (!decoded) return std::nullopt;
+    const Surface straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!straight) return std::nullopt;
+
+    Bitmap bitmap({straight->w, straight->h});
+    const std::span source(static_cast<const std::uint32_t*>(straight->pixels), bitmap.pixels_.size());
+    std::ranges::transform(source, bitmap.pixels_.begin(),
+                           [](std::uint32_t value) { return pixel::of(value, pixel::alpha(value)); });
+    return bitmap;
+}
+
+Bytes Bitmap::encodePng() const {
+    std::vector<std::uint32_t> straight(pixels_.size());
+    std::ranges::transform(pixels_, straight.begin(), unpremultiplied);
+    // Room for pixels that do not compress at all, with their filter bytes and chunk headers.
+    Bytes file(straight.size() * 5 + 4096);
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+    if (straight.empty() || IMG_SavePNG_RW(surfaceOver(straight, size_).get(), stream.get(), 0) != 0)
+        return {};
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return file;
+}
+
+Rect Bitmap::inkBounds() const {
+    const auto isInk = [](std::uint32_t value) { return value != 0; };
+    Point first{static_cast<double>(width()), static_cast<double>(height())};
+    Point end;
+    for (int y = 0; y < height(); ++y) {
+        const auto line = row(y);
+        const auto left = std::find_if(line.begin(), line.end(), isInk);
+        if (left == line.end()) continue;
+        const auto right = std::find_if(line.rbegin(), line.rend(), isInk).base();
+        first = {std::min(first.x, static_cast<double>(left - line.begin())), std::min<double>(first.y, y)};
+        end = {std::max(end.x, static_cast<double>(right - line.begin())), y + 1.0};
+    }
+    return end == Point{} ? Rect{} : Rect{first.x, first.y, end.x - first.x, end.y - first.y};
+}
+
+Bitmap Bitmap::cropped(int x, int y, Size size) const {
+    Bitmap part(size);
+    const int left = std::max(x, 0);
+    const int right = std::min(x + part.width(), width());
+    if (left >= right) return part;
+    for (int line = std::max(y, 0); line < std::min(y + part.height(), height()); ++line) {
+        std::copy(row(line).begin() + left, row(line).begin() + right,
+                  part.row(line - y).begin() + (left - x));
+    }
+    return part;
+}
+
+Bitmap Bitmap::scaled(Size size) const {
+    if (size == size_) return *this;
+    if (pixels_.empty() || size.width <= 0 || size.height <= 0) return Bitmap(size);
+    // Bilinear sampling skips pixels when it shrinks by more than half, so it gets there in steps.
+    Bitmap step({std::max(size.width, (width() + 1) / 2), std::max(size.height, (height() + 1) / 2)});
+    SDL_SoftStretchLinear(surfaceOver(pixels_, size_).get(), nullptr,
+                          surfaceOver(step.pixels_, step.size_).get(), nullptr);
+    return step.size_ == size ? step : step.scaled(size);
+}
+
+}  // namespace brakkon

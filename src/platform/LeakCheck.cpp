@@ -1,0 +1,39 @@
+#include "platform/LeakCheck.h"
+
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
+
+// None of these libraries calls back into the game, so no allocation of ours has them on its stack.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libLLVM\n"
+           "leak:libX11.so\n"
+           "leak:libasound.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libpulse\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace brakkon {
+
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<decltype(libraries)*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace brakkon
