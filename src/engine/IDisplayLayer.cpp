@@ -1,0 +1,14 @@
+#include "engine/IDisplayLayer.h"
+
+#include "engine/VexelView.h"
+
+namespace brakkon {
+
+void IDisplayLayer::onDispose() {
+    if (VexelView* view = ZoGlobals::sv) {
+        while (view->hasScene(this)) view->removePopUP(this);
+    }
+    DisplayBase::onDispose();
+}
+
+}  // namespace brakkon

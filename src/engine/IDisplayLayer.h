@@ -1,0 +1,16 @@
+// What the view's scene list holds: a scene, a layer or a popup. It leaves the list when it is disposed.
+#pragma once
+
+#include "engine/DisplayBase.h"
+
+namespace brakkon {
+
+class IDisplayLayer : public DisplayBase {
+public:
+    virtual void render() = 0;
+
+protected:
+    void onDispose() override;
+};
+
+}  // namespace brakkon
