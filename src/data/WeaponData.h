@@ -1,0 +1,98 @@
+// A weapon: what fires it, how it looks and sounds, and the pattern of its missiles and explosions.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brakkon {
+
+// The battle classes that a weapon can name. The battle builds the object for each.
+enum class GunBarrelClass { DefaultGunBarrel, BalancerGunBarrel };
+
+enum class MissileClass {
+    DefaultMissile,
+    DelverMissile,
+    UpperAttackMissile,
+    StriderMissile,
+    DualDropMissile,
+    TickerMissile,
+    MiniNukeMissile,
+    CarpetBombingMissile,
+    PhotonTorrentMissile,
+    GuidedAmblishMissile,
+    TeleportMissile,
+    DrainMissile,
+    PoisionBomberMissile,
+    PinpointedBombMissile,
+    VolcanoMissile,
+};
+
+// The item indexes that the client gives a meaning of their own.
+namespace item {
+inline constexpr int kDoubleShot = 1;
+inline constexpr int kCounterAttack = 7;
+inline constexpr int kShield = 9;
+inline constexpr int kTeleportShot = 12;  // One weapon and one icon for each race.
+inline constexpr int kEmpShot = 16;       // This and the next stop the tank that they hit.
+inline constexpr int kStoneGaze = 24;
+}  // namespace item
+
+// One missile of a volley, as an offset from the shot.
+struct MissileInfo {
+    double angle = 0;  // Degrees.
+    double power = 0;  // The file's value divided by 100.
+    double x = 0;
+    double y = 0;
+    double delay = 0;  // Milliseconds after the one before.
+};
+
+// One explosion of a hit, as an offset from the impact.
+struct ExplosionInfo {
+    double rateSize = 0;
+    double x = 0;
+    double y = 0;
+    double delay = 0;  // Milliseconds after the one before.
+    int damageCount = 0;
+};
+
+struct WeaponData {
+    bool hasOption(std::string_view keyword) const { return option.find(keyword) != std::string::npos; }
+
+    std::string name;
+    int itemIndex = 0;
+    std::string group;
+    GunBarrelClass gunBarrel = GunBarrelClass::DefaultGunBarrel;
+    MissileClass missile = MissileClass::DefaultMissile;
+
+    // Empty for an item that only changes the default weapon or applies an effect.
+    std::string sprName;
+    std::string effName;
+    std::string effSound;
+    std::string shootSound;
+    std::string expSound;
+
+    int w = 0;
+    int h = 0;
+    int damage = 0;
+    int shotNum = 0;
+    double damageRate = 0;
+    int drillCount = 0;
+    bool smaller = false;
+    std::vector<MissileInfo> missileinfos;
+    std::vector<ExplosionInfo> explosioninfos;
+
+    std::string option;
+    int turnType = 0;  // 0: its buff counts every turn; 1: only its owner's.
+    int turn = 0;
+    double buffDamage = 0;
+
+    bool enable = false;
+    int slot = 0;
+    int wins = 0;
+
+    // The cost in the present match. It is not in the file: the start of a match writes it.
+    int energy = 0;
+};
+
+}  // namespace brakkon

@@ -1,0 +1,147 @@
+#include "data/WeaponList.h"
+
+#include "base/Text.h"
+#include "base/XmlNode.h"
+#include "data/Lookup.h"
+
+namespace brakkon {
+namespace {
+
+constexpr double kPercent = 100;
+
+struct MissileName {
+    std::string_view name;
+    MissileClass missile;
+};
+
+constexpr MissileName kMissileNames[] = {
+    {"DelverMissile", MissileClass::DelverMissile},
+    {"UpperAttackMissile", MissileClass::UpperAttackMissile},
+    {"StriderMissile", MissileClass::StriderMissile},
+    {"DualDropMissile", MissileClass::DualDropMissile},
+    {"TickerMissile", MissileClass::TickerMissile},
+    {"MiniNukeMissile", MissileClass::MiniNukeMissile},
+    {"CarpetBombingMissile", MissileClass::CarpetBombingMissile},
+    {"PhotonTorrentMissile", MissileClass::PhotonTorrentMissile},
+    {"GuidedAmblishMissile", MissileClass::GuidedAmblishMissile},
+    {"TeleportMissile", MissileClass::TeleportMissile},
+    {"DrainMissile", MissileClass::DrainMissile},
+    {"PoisionBomberMissile", MissileClass::PoisionBomberMissile},
+    {"PinpointedBombMissile", MissileClass::PinpointedBombMissile},
+    {"VolcanoMissile", MissileClass::VolcanoMissile},
+};
+
+// A name that is not known gives the default class, so that the weapon can still be fired.
+MissileClass missileClass(std::string_view name) {
+    const MissileName* known = lookup::first(kMissileNames, &MissileName::name, name);
+    return known ? known->missile : MissileClass::DefaultMissile;
+}
+
+GunBarrelClass gunBarrelClass(std::string_view name) {
+    return name == "BalancerGunBarrel" ? GunBarrelClass::BalancerGunBarrel : GunBarrelClass::DefaultGunBarrel;
+}
+
+std::vector<MissileInfo> readMissiles(const XmlNode& weapon) {
+    std::vector<MissileInfo> missiles;
+    for (const XmlNode& row : weapon.children("missile")) {
+        missiles.push_back({.angle = row.real("angle"),
+                            .power = row.real("power") / kPercent,
+                            .x = row.real("x"),
+                            .y = row.real("y"),
+                            .delay = row.real("delay")});
+    }
+    return missiles;
+}
+
+std::vector<ExplosionInfo> readExplosions(const XmlNode& weapon) {
+    std::vector<ExplosionInfo> explosions;
+    for (const XmlNode& row : weapon.children("explosion")) {
+        explosions.push_back({.rateSize = row.real("rateSize"),
+                              .x = row.real("x"),
+                              .y = row.real("y"),
+                              .delay = row.real("delay"),
+                              .damageCount = row.integer("damageCount")});
+    }
+    return explosions;
+}
+
+WeaponData readWeapon(const XmlNode& row) {
+    return {
+        .name = row.text("name"),
+        .itemIndex = row.integer("itemIndex"),
+        .group = row.text("group"),
+        .gunBarrel = gunBarrelClass(row.text("gunBarrel")),
+        .missile = missileClass(row.text("missileName")),
+        .sprName = row.text("sprName"),
+        .effName = row.text("effName"),
+        .effSound = row.text("effSound"),
+        .shootSound = row.text("shootSound"),
+        .expSound = row.text("expSound"),
+        .w = row.integer("w"),
+        .h = row.integer("h"),
+        .damage = row.integer("damage"),
+        .shotNum = row.integer("shotNum"),
+        .damageRate = row.integer("damageRate") / kPercent,
+        .drillCount = row.integer("drillCount"),
+        .smaller = row.flag("smaller"),
+        .missileinfos = readMissiles(row),
+        .explosioninfos = readExplosions(row),
+        .option = row.text("option"),
+        .turnType = row.integer("turnType"),
+        .turn = row.integer("turn"),
+        .buffDamage = row.real("buffDamage"),
+        .enable = row.flag("enable"),
+        .slot = row.integer("slot"),
+        .wins = row.integer("wins"),
+    };
+}
+
+std::optional<int> drawOne(const std::vector<const WeaponData*>& candidates, int wins) {
+    const auto* drawn = lookup::first(candidates, &WeaponData::wins, wins);
+    if (!drawn) drawn = lookup::random(candidates);
+    return drawn ? std::optional((*drawn)->itemIndex) : std::nullopt;
+}
+
+}  // namespace
+
+WeaponData* WeaponList::getWeapon(const std::string& name) {
+    return lookup::byKey(normal_, name);
+}
+
+WeaponData* WeaponList::getWeaponIndex(int index) {
+    return lookup::first(std::views::values(normal_), &WeaponData::itemIndex, index);
+}
+
+WeaponData* WeaponList::getExWeapon(int index, const std::string& group) {
+    return lookup::byKey(special_, keyOf(index, group));
+}
+
+WeaponList::Draw WeaponList::getRandomWeapon(const std::string& group, int wins) const {
+    const std::string race = toLowerAscii(group);
+    Draw draw;
+    int slot = 0;
+    for (std::optional<int>& entry : draw) {
+        ++slot;
+        const auto isCandidate = [&](const WeaponData& weapon) {
+            return weapon.slot == slot && weapon.enable && weapon.wins <= wins &&
+                   toLowerAscii(weapon.group).find(race) != std::string::npos;
+        };
+        entry = drawOne(lookup::all(std::views::values(special_), isCandidate), wins);
+    }
+    return draw;
+}
+
+void WeaponList::parse(const XmlNode& root) {
+    for (const XmlNode& row : root.children("weapon")) {
+        WeaponData weapon = readWeapon(row);
+        WeaponData& record =
+            row.flag("exWeapon") ? special_[keyOf(weapon.itemIndex, weapon.group)] : normal_[weapon.name];
+        record = std::move(weapon);
+    }
+}
+
+WeaponList::SpecialKey WeaponList::keyOf(int index, const std::string& group) {
+    return {index, index == item::kTeleportShot ? group : ""};
+}
+
+}  // namespace brakkon
