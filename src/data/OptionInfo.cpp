@@ -4,6 +4,7 @@
 #include "data/MyInfo.h"
 #include "engine/Debug.h"
 #include "engine/SoundManager.h"
+#include "engine/URLs.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -11,7 +12,7 @@ namespace brakkon {
 namespace {
 
 // JSON, despite its name.
-constexpr const char* kFile = "/Vandrel/option.xml";
+constexpr const char* kFile = "/option.xml";
 constexpr DateTime kFirstWeeklyRanking{.year = 2013, .month = 3, .day = 7};
 
 constexpr JsonField<OptionInfo> kFields[] = {
@@ -35,7 +36,7 @@ constexpr JsonField<OptionInfo> kFields[] = {
 
 }  // namespace
 
-OptionInfo::OptionInfo() : path_(platform().documentsFolder() + kFile) {}
+OptionInfo::OptionInfo() : path_(URLs::SDCARD() + kFile) {}
 
 void OptionInfo::init() {
     if (files::size(path_)) {
