@@ -44,10 +44,8 @@ Value pick(const Call& call) {
 }
 
 Value random(const Call& call) {
-    std::seed_seq seed{std::lround(call[0] * 1000)};
-    std::array<std::uint32_t, 1> bits{};
-    seed.generate(bits.begin(), bits.end());
-    return std::lerp(call[1], call[2], std::ldexp(bits[0], -32));
+    std::mt19937 engine(static_cast<std::uint32_t>(std::lround(call[0] * 1000)));
+    return std::lerp(call[1], call[2], std::ldexp(static_cast<double>(engine()), -32));
 }
 
 Value mix(const Call& call) {
