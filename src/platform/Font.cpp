@@ -29,10 +29,6 @@ int marginOf(const TextStyle& style) {
     return std::max(kMargin, toInt32(std::ceil(outlineReach(style))));
 }
 
-int indent(Align align, int spare) {
-    return align == Align::Left ? 0 : align == Align::Center ? spare / 2 : spare;
-}
-
 void fade(Bitmap& picture, double alpha) {
     const auto part = static_cast<std::uint32_t>(toInt32(std::round(std::clamp(alpha, 0.0, 1.0) * 255)));
     if (part == 255) return;

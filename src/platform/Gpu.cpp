@@ -166,8 +166,8 @@ void Gpu::setProjection(Size view) {
     for (const GLuint program : state_->programs) loadProjection(program, view);
 }
 
-Size Gpu::projection() const {
-    return state_->view;
+Gpu::Setup Gpu::setup() const {
+    return {state_->material.program, state_->material.blend, state_->view};
 }
 
 void Gpu::setViewport(Rect area) {

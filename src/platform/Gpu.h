@@ -20,6 +20,13 @@ class Gpu {
 public:
     enum class Program : unsigned {};
 
+    // What the next draw would use, for whoever draws in between and must put it back.
+    struct Setup {
+        Program program;
+        Blend blend;
+        Size projection;
+    };
+
     // Needs the window's context to be current.
     Gpu();
     ~Gpu();
@@ -38,7 +45,7 @@ public:
     void use(Program program, Blend blend);
     // Makes (0, 0) to (width, height) fill the stage.
     void setProjection(Size view);
-    Size projection() const;
+    Setup setup() const;
     // Where the stage lies in the window, in the window's pixels, counted from its bottom left.
     void setViewport(Rect area);
 

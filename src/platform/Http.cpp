@@ -87,6 +87,17 @@ private:
 
 }  // namespace
 
+std::string resolveAddress(const std::string& base, const std::string& reference) {
+    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0);
+    char* whole = nullptr;
+    if (curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &whole, 0) != CURLUE_OK) {
+        return {};
+    }
+    return Owned<char, curl_free>(whole).get();
+}
+
 class Http::Transfers final : public EventSource, public Owner {
 public:
     explicit Transfers(Loop& loop) : loop_(loop), multi_(curl_multi_init()) { loop_.addSource(*this); }

@@ -37,6 +37,9 @@ struct HttpResponse {
     Bytes body;
 };
 
+// The whole address that a reference on the page at `base` means; empty when it means none.
+std::string resolveAddress(const std::string& base, const std::string& reference);
+
 class Http {
 public:
     explicit Http(Loop& loop);

@@ -11,11 +11,13 @@
 #include "platform/Gpu.h"
 #include "platform/Http.h"
 #include "platform/Loop.h"
+#include "platform/NetworkWatcher.h"
 #include "platform/PlatformConfig.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
 #include "platform/Tweener.h"
 #include "platform/Window.h"
+#include "platform/views/Overlay.h"
 
 namespace brakkon {
 namespace {
@@ -56,6 +58,7 @@ struct Platform::Services : Owner {
         tweener.step();
         stage.enterFrame.emit();
         if (!window) return;
+        if (gpu->isRasterising() && !stage.overlay().isEmpty()) stage.overlay().draw(*gpu, stage.size());
         gpu->flush();
         window->present();
     }
@@ -71,18 +74,24 @@ struct Platform::Services : Owner {
     Tweener tweener;
     Stage stage;
     std::optional<Http> http;
+    std::optional<NetworkWatcher> network;
 };
 
 Platform::Platform(const PlatformConfig& config, const Clock& clock) {
     if (current()) throw std::logic_error("there is a platform already");
     services_ = std::make_unique<Services>(config, clock);
-    if (!config.isHeadless) services_->openWindow();
+    if (!config.isHeadless) {
+        services_->openWindow();
+        services_->network.emplace(loop(), stage());
+    }
     current() = this;
 }
 
 Platform::~Platform() {
+    stage().overlay().clear();
     destroySingletons();
     services_.reset();
+    Object::collectGarbage();
     current() = nullptr;
 }
 
@@ -151,8 +160,12 @@ void Platform::exit() {
 }
 
 void Platform::fail(const std::string& reason) {
-    std::fprintf(stderr, "brakkon: %s\n", reason.c_str());
+    reportFailure(reason);
     loop().exit(EXIT_FAILURE);
+}
+
+void reportFailure(const std::string& reason) {
+    std::fprintf(stderr, "brakkon: %s\n", reason.c_str());
 }
 
 Platform& platform() {

@@ -63,4 +63,7 @@ private:
 
 Platform& platform();
 
+// Tells the player on stderr why the program ends.
+void reportFailure(const std::string& reason);
+
 }  // namespace brakkon

@@ -10,6 +10,11 @@ namespace brakkon {
 
 enum class Align { Left, Center, Right };
 
+// Where a line starts that leaves `spare` pixels of its room free.
+constexpr int indent(Align align, int spare) {
+    return align == Align::Left ? 0 : align == Align::Center ? spare / 2 : spare;
+}
+
 // Colours are 0xRRGGBB; higher bits are ignored.
 struct TextRun {
     std::string text;

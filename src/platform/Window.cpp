@@ -9,6 +9,7 @@
 #include "platform/Letterbox.h"
 #include "platform/Owned.h"
 #include "platform/Stage.h"
+#include "platform/views/Overlay.h"
 
 namespace brakkon {
 namespace {
@@ -101,10 +102,12 @@ void Window::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             // A finger that is not down is nowhere.
             if (!isPressed_) return;
-            return stage_.move(Letterbox(stage_.size(), native_->measure(SDL_GetWindowSize))
-                                   .toStage({1.0 * event.motion.x, 1.0 * event.motion.y}));
+            return stage_.move(letterbox().toStage({1.0 * event.motion.x, 1.0 * event.motion.y}));
+        case SDL_MOUSEWHEEL:
+            return stage_.overlay().turnWheel(
+                letterbox().toStage({1.0 * event.wheel.mouseX, 1.0 * event.wheel.mouseY}), -event.wheel.y);
         case SDL_KEYDOWN:
-            if (!event.key.repeat) stage_.keyDown.emit(keyOf(event.key.keysym.sym));
+            if (!event.key.repeat) stage_.pressKey(keyOf(event.key.keysym.sym));
             return;
         case SDL_KEYUP:
             return stage_.keyUp.emit(keyOf(event.key.keysym.sym));
@@ -120,7 +123,7 @@ void Window::handle(const SDL_Event& event) {
 
 void Window::handleMouseButton(const SDL_Event& event) {
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    const Letterbox box(stage_.size(), native_->measure(SDL_GetWindowSize));
+    const Letterbox box = letterbox();
     const Point at{1.0 * event.button.x, 1.0 * event.button.y};
     if (event.type == SDL_MOUSEBUTTONUP) {
         if (std::exchange(isPressed_, false)) stage_.release(box.toStage(at));
@@ -128,6 +131,10 @@ void Window::handleMouseButton(const SDL_Event& event) {
         isPressed_ = true;
         stage_.press(box.toStage(at));
     }
+}
+
+Letterbox Window::letterbox() const {
+    return {stage_.size(), native_->measure(SDL_GetWindowSize)};
 }
 
 void Window::setActive(bool isActive) {

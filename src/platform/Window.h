@@ -12,6 +12,7 @@ union SDL_Event;
 
 namespace brakkon {
 
+class Letterbox;
 class Stage;
 
 class Window {
@@ -30,6 +31,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleMouseButton(const SDL_Event& event);
+    // In the units of the mouse, which on a HiDPI screen are not pixels.
+    Letterbox letterbox() const;
     void setActive(bool isActive);
 
     struct Native;

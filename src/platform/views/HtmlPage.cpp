@@ -1,0 +1,258 @@
+#include "platform/views/HtmlPage.h"
+
+#include <deque>
+#include <set>
+
+#include <litehtml/litehtml.h>
+
+#include "base/Numbers.h"
+#include "platform/Font.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/views/DefaultStyleSheet.h"
+#include "platform/views/PageResources.h"
+#include "platform/views/Painting.h"
+
+namespace brakkon {
+namespace {
+
+namespace html = litehtml;
+
+constexpr int kDefaultFontSize = 18;
+constexpr int kLightestBold = 600;
+constexpr int kDotsPerInch = 96;
+constexpr int kPointsPerInch = 72;
+
+struct PageFont {
+    const Font& font;
+    int size;
+    unsigned decoration;
+};
+
+Rect toRect(const html::position& box) {
+    return {1.0 * box.x, 1.0 * box.y, 1.0 * box.width, 1.0 * box.height};
+}
+
+Fill toFill(html::web_color color) {
+    return Fill::flat(static_cast<std::uint32_t>(color.red << 16 | color.green << 8 | color.blue),
+                      color.alpha);
+}
+
+// Lays a picture down once, or side by side, starting from `origin` and staying inside `area`.
+void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across, bool down) {
+    const Rect shown = intersection(area, areaOf(target.size()));
+    Bitmap layer({toInt32(shown.width), toInt32(shown.height)});
+    const auto first = [](double offset, int period, bool repeats) {
+        return repeats ? toInt32(offset) % period - period : toInt32(offset);
+    };
+    for (int y = first(origin.y - shown.y, picture.height(), down); y < layer.height();
+         y += picture.height()) {
+        for (int x = first(origin.x - shown.x, picture.width(), across); x < layer.width();
+             x += picture.width()) {
+            paintOver(layer, picture, x, y);
+            if (!across) break;
+        }
+        if (!down) break;
+    }
+    paintOver(target, layer, toInt32(shown.x), toInt32(shown.y));
+}
+
+// What the layout library needs of its host: fonts, pictures, and somewhere to paint.
+class Host : public html::document_container {
+public:
+    Host(const std::string& address, Size view) : base_(address), view_(view) {}
+    virtual ~Host() = default;
+
+    std::string resolve(const char* reference, const char* base = nullptr) const {
+        return resolveAddress(base && *base ? base : base_, reference ? reference : "");
+    }
+
+    html::uint_ptr create_font(const char*, int size, int weight, html::font_style, unsigned decoration,
+                               html::font_metrics* metrics) override {
+        // Of the game's two fonts, this one has the heavier strokes.
+        const Font& font = platform().fonts().get(weight >= kLightestBold ? "YGO" : "RIX");
+        metrics->height = font.lineHeight(size);
+        metrics->ascent = font.ascent(size);
+        metrics->descent = metrics->height - metrics->ascent;
+        metrics->x_height = metrics->ascent / 2;
+        metrics->draw_spaces = decoration != html::font_decoration_none;
+        fonts_.push_back({font, size, decoration});
+        return fonts_.size();
+    }
+
+    int text_width(const char* text, html::uint_ptr handle) override {
+        return handle ? fonts_[handle - 1].font.width(text, fonts_[handle - 1].size) : 0;
+    }
+
+    void draw_text(html::uint_ptr, const char* text, html::uint_ptr handle, html::web_color color,
+                   const html::position& box) override {
+        if (!handle) return;
+        const auto& [font, size, decoration] = fonts_[handle - 1];
+        font.paint(*canvas, {text, toFill(color).top}, size, box.x, box.y);
+        const auto rule = [&](int y) { fill({box.x, box.y + y, box.width, 1}, color); };
+        if (decoration & html::font_decoration_underline) rule(font.ascent(size) + 3);
+        if (decoration & html::font_decoration_linethrough) rule(box.height / 2);
+    }
+
+    void draw_list_marker(html::uint_ptr, const html::list_marker& marker) override {
+        fill(marker.pos, marker.color,
+             marker.marker_type == html::list_style_type_square ? 0 : marker.pos.width);
+    }
+
+    void load_image(const char* source, const char* base, bool) override {
+        resources.picture(resolve(source, base));
+    }
+
+    void get_image_size(const char* source, const char* base, html::size& size) override {
+        const Bitmap* picture = resources.picture(resolve(source, base));
+        size.width = picture ? picture->width() : 0;
+        size.height = picture ? picture->height() : 0;
+    }
+
+    void draw_background(html::uint_ptr, const html::background_paint& paint) override {
+        const html::position area = paint.is_root ? viewBox() : paint.clip_box;
+        fill(area, paint.color, paint.border_radius.top_left_x);
+        if (paint.image.empty()) return;
+        const Bitmap* picture = resources.picture(resolve(paint.image.c_str(), paint.baseurl.c_str()),
+                                                  {paint.image_size.width, paint.image_size.height});
+        if (!picture) return;
+        const bool both = paint.repeat == html::background_repeat_repeat;
+        tile(*canvas, toRect(area), *picture, {1.0 * paint.position_x, 1.0 * paint.position_y},
+             both || paint.repeat == html::background_repeat_repeat_x,
+             both || paint.repeat == html::background_repeat_repeat_y);
+    }
+
+    void draw_borders(html::uint_ptr, const html::borders& borders, const html::position& box,
+                      bool) override {
+        const auto side = [&](const html::border& border, const html::position& strip) {
+            if (border.style > html::border_style_hidden) fill(strip, border.color);
+        };
+        side(borders.top, {box.x, box.y, box.width, borders.top.width});
+        side(borders.bottom, {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
+        side(borders.left, {box.x, box.y, borders.left.width, box.height});
+        side(borders.right, {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+    }
+
+    void import_css(std::string& text, const std::string& reference, std::string& base) override {
+        const std::string address = resolve(reference.c_str(), base.c_str());
+        // Once to a parse: style sheets may import each other in a circle.
+        if (imported.insert(address).second) text = resources.styleSheet(address);
+        base = address;
+    }
+
+    void get_media_features(html::media_features& media) const override {
+        media.type = html::media_type_screen;
+        media.width = media.device_width = view_.width;
+        media.height = media.device_height = view_.height;
+        media.color = 8;
+        media.resolution = kDotsPerInch;
+    }
+
+    void get_client_rect(html::position& client) const override { client = viewBox(); }
+    void get_language(std::string& language, std::string&) const override { language = "ko"; }
+    int pt_to_px(int points) const override { return toInt32(1.0 * points * kDotsPerInch / kPointsPerInch); }
+    int get_default_font_size() const override { return kDefaultFontSize; }
+    const char* get_default_font_name() const override { return "sans-serif"; }
+    void set_base_url(const char* base) override { base_ = resolve(base); }
+    void on_anchor_click(const char* reference, const html::element::ptr&) override {
+        clickedLink = reference;
+    }
+
+    html::element::ptr create_element(const char*, const html::string_map&,
+                                      const html::document::ptr&) override {
+        return nullptr;
+    }
+    void delete_font(html::uint_ptr) override {}
+    void set_caption(const char*) override {}
+    void link(const html::document::ptr&, const html::element::ptr&) override {}
+    void set_cursor(const char*) override {}
+    void transform_text(std::string&, html::text_transform) override {}
+    void set_clip(const html::position&, const html::border_radiuses&, bool, bool) override {}
+    void del_clip() override {}
+
+    html::position viewBox() const { return {0, 0, view_.width, view_.height}; }
+
+    PageResources resources;
+    std::set<std::string> imported;
+    std::string clickedLink;
+    // Only while the page is painted.
+    Bitmap* canvas = nullptr;
+
+private:
+    void fill(const html::position& box, html::web_color color, int cornerRadius = 0) {
+        if (color.alpha > 0) fillShape(*canvas, toRect(box), cornerRadius, toFill(color));
+    }
+
+    std::string base_;
+    Size view_;
+    // A font's handle is its place here, counted from 1.
+    std::deque<PageFont> fonts_;
+};
+
+}  // namespace
+
+class HtmlPage::Document {
+public:
+    Document(std::string source, const std::string& address, Size view)
+        : host(address, view), source_(std::move(source)) {
+        styles_.load_master_stylesheet(kDefaultStyleSheet);
+        parse();
+    }
+
+    void parse() {
+        host.imported.clear();
+        tree = html::document::createFromUTF8(source_.c_str(), &host, &styles_);
+        layOut();
+    }
+
+    void layOut() { tree->render(host.viewBox().width); }
+
+    Host host;
+    html::document::ptr tree;
+
+private:
+    std::string source_;
+    html::context styles_;
+};
+
+HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
+    : document_(std::make_unique<Document>(std::move(html), address, view)) {
+    document_->host.resources.pictureArrived.connect(this, [this] {
+        document_->layOut();
+        changed.emit();
+    });
+    document_->host.resources.styleSheetArrived.connect(this, [this] {
+        document_->parse();
+        changed.emit();
+    });
+}
+
+HtmlPage::~HtmlPage() = default;
+
+int HtmlPage::height() const {
+    return document_->tree->height();
+}
+
+std::string HtmlPage::text() const {
+    std::string text;
+    if (const auto body = document_->tree->root()->select_one("body")) body->get_text(text);
+    return text;
+}
+
+void HtmlPage::paint(Bitmap& view, int scroll) const {
+    const html::position clip = document_->host.viewBox();
+    document_->host.canvas = &view;
+    document_->tree->draw(0, 0, -scroll, &clip);
+    document_->host.canvas = nullptr;
+}
+
+std::string HtmlPage::linkAt(int x, int y, int scroll) const {
+    html::position::vector changedBoxes;
+    document_->tree->on_lbutton_down(x, y + scroll, x, y, changedBoxes);
+    document_->tree->on_lbutton_up(x, y + scroll, x, y, changedBoxes);
+    document_->tree->on_mouse_leave(changedBoxes);
+    const std::string link = std::exchange(document_->host.clickedLink, "");
+    return link.empty() || link.starts_with('#') ? "" : document_->host.resolve(link.c_str());
+}
+
+}  // namespace brakkon

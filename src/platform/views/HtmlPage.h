@@ -1,0 +1,34 @@
+// A web page, laid out for a view of one size. It fetches its own pictures and style sheets.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "platform/Bitmap.h"
+
+namespace brakkon {
+
+class HtmlPage : public Object {
+public:
+    HtmlPage(std::string html, const std::string& address, Size view);
+    ~HtmlPage() override;
+
+    int height() const;
+    std::string text() const;
+
+    // `scroll` is how many pixels of the page lie above the view.
+    void paint(Bitmap& view, int scroll) const;
+    // The whole address of the link at a point of the view; empty where there is none.
+    std::string linkAt(int x, int y, int scroll) const;
+
+    // A picture or a style sheet has arrived, and the page has been laid out again.
+    Signal<> changed;
+
+private:
+    class Document;
+    std::unique_ptr<Document> document_;
+};
+
+}  // namespace brakkon

@@ -1,0 +1,97 @@
+#include "platform/views/Painting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "platform/Pixel.h"
+
+namespace brakkon {
+namespace {
+
+constexpr double kOutlineWidth = 3;
+constexpr double kScrollBarWidth = 4;
+constexpr double kShortestScrollBar = 16;
+constexpr Fill kScrollBar = Fill::flat(0x7C88B8, 200);
+
+std::uint32_t toPart(double fraction) {
+    return static_cast<std::uint32_t>(toInt32(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5));
+}
+
+// Paints where `distance` from a pixel's centre to the shape's edge is negative, smoothing the edge.
+void paintShape(Bitmap& target, const Rect& area, const Fill& fill, auto distance) {
+    const Rect shown = intersection(area, areaOf(target.size()));
+    for (int y = toInt32(shown.y); y < shown.bottom(); ++y) {
+        const std::uint32_t down = toPart((y + 0.5 - area.y) / area.height);
+        const std::uint32_t color = pixel::over(pixel::of(fill.bottom, down), fill.top | pixel::kOpaque);
+        const std::uint32_t ink = pixel::of(color, fill.opacity);
+        std::uint32_t* line = target.row(y).data();
+        for (int x = toInt32(shown.x); x < shown.right(); ++x) {
+            const double outside = distance(Point{x + 0.5, y + 0.5});
+            line[x] = pixel::over(outside <= -0.5 ? ink : pixel::scaled(ink, toPart(0.5 - outside)), line[x]);
+        }
+    }
+}
+
+}  // namespace
+
+Rect areaOf(Size size) {
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const double x = std::max(a.x, b.x);
+    const double y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.bottom(), b.bottom()) - y};
+}
+
+Rect inset(const Rect& area, double by) {
+    return {area.x + by, area.y + by, area.width - 2 * by, area.height - 2 * by};
+}
+
+void fillShape(Bitmap& target, const Rect& area, double cornerRadius, const Fill& fill) {
+    const double radius = std::max(std::min({cornerRadius, area.width / 2, area.height / 2}), 0.0);
+    const Rect core = inset(area, radius);
+    const double left = core.x, top = core.y, right = core.right(), bottom = core.bottom();
+    paintShape(target, area, fill, [=](Point at) {
+        const double across = std::max(left - at.x, at.x - right);
+        const double down = std::max(top - at.y, at.y - bottom);
+        return (across > 0 && down > 0 ? std::hypot(across, down) : std::max(across, down)) - radius;
+    });
+}
+
+void fillOutlined(Bitmap& target, const Rect& area, double cornerRadius, const Fill& fill) {
+    fillShape(target, area, cornerRadius, Fill::flat(palette::kOutline));
+    fillShape(target, inset(area, kOutlineWidth), cornerRadius - kOutlineWidth, fill);
+}
+
+void strokeLine(Bitmap& target, Point from, Point to, double width, std::uint32_t color) {
+    const Point way = to - from;
+    const Rect span{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(way.x), std::abs(way.y)};
+    paintShape(target, inset(span, -width), Fill::flat(color), [&](Point at) {
+        const Point offset = at - from;
+        const double along = (offset.x * way.x + offset.y * way.y) / (way.x * way.x + way.y * way.y);
+        const Point gap = offset - way * std::clamp(along, 0.0, 1.0);
+        return std::hypot(gap.x, gap.y) - width / 2;
+    });
+}
+
+void paintOver(Bitmap& target, const Bitmap& picture, int x, int y) {
+    const int end = std::min(picture.width(), target.width() - x);
+    for (int line = std::max(0, -y); line < std::min(picture.height(), target.height() - y); ++line) {
+        const std::uint32_t* source = picture.row(line).data();
+        std::uint32_t* out = target.row(y + line).data();
+        for (int at = std::max(0, -x); at < end; ++at) out[x + at] = pixel::over(source[at], out[x + at]);
+    }
+}
+
+void paintScrollBar(Bitmap& target, double offset, double shown, double total) {
+    if (total <= shown) return;
+    const Rect track = inset(areaOf(target.size()), 2);
+    const double length = std::max(track.height * shown / total, kShortestScrollBar);
+    const double top = track.y + (track.height - length) * offset / (total - shown);
+    fillShape(target, {track.right() - kScrollBarWidth, top, kScrollBarWidth, length}, kScrollBarWidth,
+              kScrollBar);
+}
+
+}  // namespace brakkon
