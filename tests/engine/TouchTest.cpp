@@ -1,0 +1,94 @@
+#include "EngineTest.h"
+#include "engine/Button.h"
+
+namespace brakkon::test {
+namespace {
+
+// On a stage whose pixels are not the view's, and whose view is taller than the design area.
+struct Touches : EngineTest {
+    Touches() : EngineTest({1600, 1200}) { loadButton(); }
+
+    template <class T = Button>
+    Ref<T> addButton(UILayer& to, Point at, const std::string& name) {
+        auto button = to.add<T>(at, "button");
+        button->touchBegin.connect(&owner, [=, this] { log += name + "v "; });
+        button->touchEnd.connect(&owner, [=, this] { log += name + "^ "; });
+        return button;
+    }
+
+    std::string log;
+};
+
+TEST_F(Touches, ThePressedElementKeepsTheTouchWhereverItGoes) {
+    addButton(*layer, {100, 100}, "under");
+    const auto button = addButton(*layer, {100, 100}, "top");
+    TouchEvent moved;
+    button->touchMove.connect(&owner, [&](const TouchEvent& event) { moved = event; });
+
+    press({110, 110});
+    EXPECT_EQ(button->label, "OVER");
+    move({500, 300});
+    release({500, 300});
+
+    EXPECT_EQ(log, "topv top^ ");
+    EXPECT_EQ(button->label, "DEFAULT");
+    EXPECT_EQ(moved.localX, 1000);
+    EXPECT_EQ(moved.viewPoint(), (Point{500, 300}));
+    EXPECT_EQ(moved.target, button.get());
+}
+
+TEST_F(Touches, OnlyTheTopLayerWithAnEnabledElementTakesIt) {
+    struct Greedy : UILayer {
+        Greedy() { isTopCheck = false; }
+    };
+    addButton(*layer, {100, 100}, "page");
+    const auto upper = addButton(*addLayer(), {100, 100}, "popup");
+    tap({110, 110});
+    upper->enable = false;
+    tap({110, 110});
+    EXPECT_EQ(log, "popupv popup^ pagev page^ ");
+
+    const auto greedy = make<Greedy>();
+    greedy->createUI();
+    addButton(*greedy, {100, 100}, "greedy");
+    log.clear();
+    press({110, 110});
+    EXPECT_EQ(log, "pagev greedyv ");
+}
+
+TEST_F(Touches, HitsTheUnscaledBoxWithoutItsEdgesOrWhatAMaskCutOff) {
+    const auto button = addButton(*layer, {100.9, 100}, "");
+    button->scaleX = 2;
+    EXPECT_TRUE(button->hitTest(100.5, 119.5));
+    for (const Point miss : {Point{100, 110}, {140, 110}, {120, 100}, {120, 120}, {150, 110}}) {
+        EXPECT_FALSE(button->hitTest(miss.x, miss.y)) << miss.x << ',' << miss.y;
+    }
+
+    const auto page = make<UILayer>();
+    page->moveTo(HardwareInfo::start());
+    button->setMask({0, 110.0 - HardwareInfo::START_Y, 800, 200}, MaskType::MASK_TYPE_V, page);
+    step();
+    EXPECT_FALSE(button->hitTest(120, 105));
+    EXPECT_TRUE(button->hitTest(120, 115));
+}
+
+TEST_F(Touches, AToggleFlipsBeforeItsListenersRun) {
+    const auto toggle = addButton<ToggleButton>(*layer, {100, 100}, "");
+    toggle->touchEnd.connect(&owner, [&] { log += toggle->label + (toggle->isToggle ? " on " : " off "); });
+    tap({110, 110});
+    tap({110, 110});
+    EXPECT_EQ(log, "v ^ OVER on v ^ DEFAULT off ");
+}
+
+TEST_F(Touches, AHandlerMayCloseItsOwnPageAndWhatIsGoneHearsNothing) {
+    WeakRef<UILayer> page = addLayer();
+    addButton(*page, {100, 100}, "close")->touchBegin.connect(&owner, [&] { page->dispose(); });
+    addButton(*layer, {300, 100}, "gone")->dispose();
+    tap({110, 110});
+    tap({10, 10});
+    EXPECT_EQ(log, "closev ");
+    EXPECT_EQ(view->getScenes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace brakkon::test
