@@ -9,6 +9,7 @@
 #include "platform/Gpu.h"
 #include "platform/Loop.h"
 #include "platform/Stage.h"
+#include "platform/views/View.h"
 
 namespace brakkon::test {
 namespace {
@@ -16,8 +17,12 @@ namespace {
 // More rounds than any download needs; only events that feed themselves get here.
 constexpr int kMostRounds = 1'000'000;
 
+double viewScale() {
+    return ZoGlobals::sv ? ZoGlobals::sv->scale : 1;
+}
+
 Point onStage(Point inView) {
-    return ZoGlobals::sv ? inView * (1 / ZoGlobals::sv->scale) : inView;
+    return inView * (1 / viewScale());
 }
 
 }  // namespace
@@ -123,6 +128,11 @@ std::optional<Rect> Harness::findLast(const std::vector<Drawn>& drawn, std::stri
 }
 
 std::optional<Rect> Harness::findText(std::string_view text) const {
+    if (const View* view = platform().stage().findView(text)) {
+        const Rect area = view->bounds();
+        const double scale = viewScale();
+        return Rect{area.x * scale, area.y * scale, area.width * scale, area.height * scale};
+    }
     return findLast(texts_, text, {});
 }
 

@@ -46,6 +46,7 @@ public:
     void drag(Point from, Point to, int frames = 4);
 
     // Where the last frame drew a label with exactly that text, or a sprite; the topmost if several.
+    // A platform view with that caption counts as a label.
     std::optional<Rect> findText(std::string_view text) const;
     std::optional<Rect> findSprite(std::string_view key, std::string_view label = {}) const;
     std::vector<std::string> texts() const;

@@ -2,26 +2,11 @@
 
 #include <bit>
 
+#include "platform/PictureProgram.h"
 #include "platform/views/Painting.h"
 
 namespace brakkon {
 namespace {
-
-constexpr const char* kVertexProgram = R"(
-    attribute vec3 position;
-    attribute vec2 uv;
-    uniform mat4 projection;
-    varying vec2 texel;
-    void main() {
-        texel = uv;
-        gl_Position = projection * vec4(position.xy, 0.0, 1.0);
-    })";
-
-constexpr const char* kFragmentProgram = R"(
-    precision highp float;
-    uniform sampler2D picture;
-    varying vec2 texel;
-    void main() { gl_FragColor = texture2D(picture, texel); })";
 
 std::unique_ptr<Texture> textureOf(Gpu& gpu, const Bitmap& look) {
     if (look.width() == 0 || look.height() == 0) return nullptr;
@@ -111,7 +96,7 @@ void Overlay::turnWheel(Point at, int stepsDown) {
 }
 
 void Overlay::draw(Gpu& gpu, Size stage) {
-    if (!program_) program_ = gpu.createProgram(kVertexProgram, kFragmentProgram);
+    if (!program_) program_ = createPictureProgram(gpu);
     const Gpu::Setup games = gpu.setup();
     gpu.setProjection(stage);
     gpu.use(*program_, Blend::Premultiplied);
