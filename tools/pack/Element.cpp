@@ -42,6 +42,10 @@ Element convert(pugi::xml_node node, const Locator& locator) {
     return element;
 }
 
+std::string callsFrom(const Location* call) {
+    return call ? "\n  called from " + call->text() + callsFrom(call->call.get()) : "";
+}
+
 }  // namespace
 
 std::string Location::text() const {
@@ -49,10 +53,10 @@ std::string Location::text() const {
 }
 
 ManifestError::ManifestError(const Location& where, std::string_view problem)
-    : runtime_error(fmt::format("{}: {}", where.text(), problem)) {}
+    : runtime_error(fmt::format("{}: {}{}", where.text(), problem, callsFrom(where.call.get()))) {}
 
-ManifestError::ManifestError(const ManifestError& cause, const Location& call, std::string_view piece)
-    : runtime_error(fmt::format("{}\n  in <{}> at {}", cause.what(), piece, call.text())) {}
+ManifestError::ManifestError(const ManifestError& cause, const Location& call)
+    : runtime_error(cause.what() + callsFrom(&call)) {}
 
 const std::string* Element::find(std::string_view name) const {
     const auto found = std::ranges::find(attributes, name, &Attribute::first);

@@ -15,6 +15,8 @@ namespace brakkon::pack {
 struct Location {
     std::shared_ptr<const std::string> file;
     int line = 0;
+    // For what a piece has produced: where the piece was called.
+    std::shared_ptr<const Location> call;
 
     std::string text() const;
 };
@@ -23,7 +25,7 @@ class ManifestError : public std::runtime_error {
 public:
     ManifestError(const Location& where, std::string_view problem);
     // The same fault, with the piece call that led to it added.
-    ManifestError(const ManifestError& cause, const Location& call, std::string_view piece);
+    ManifestError(const ManifestError& cause, const Location& call);
 };
 
 // A faulty value, found by code that does not know which element holds it.

@@ -24,7 +24,14 @@ struct Caller {
     const Scope& scope;
     const Caller* outer;
     int depth;
+    std::shared_ptr<const Location> where;
 };
+
+// Lets a fault that is found after the unfolding name the calls that led to it.
+Location traced(Location where, const Caller* caller) {
+    if (caller) where.call = caller->where;
+    return where;
+}
 
 std::string evaluate(const Element& owner, std::string_view text, const Scope& scope) {
     return owner.blame([&] { return substitute(text, scope); });
@@ -83,6 +90,7 @@ private:
         if (element.tag == "call" || library_.findPiece(element.tag))
             return expandCall(element, scope, caller, out);
         out.push_back(evaluated(element, scope));
+        out.back().where = traced(element.where, caller);
         expandChildren(element, scope, caller, out.back().children);
     }
 
@@ -113,6 +121,7 @@ private:
             scope.set("turn", formatNumber(360 * index / count));
             Element frame = evaluated(frames, scope);
             frame.tag = "frame";
+            frame.where = traced(frames.where, caller);
             std::erase_if(frame.attributes, [&](const Element::Attribute& attribute) {
                 return attribute.first == "count" || (attribute.first == "end" && index + 1 < count);
             });
@@ -129,15 +138,17 @@ private:
         const std::string& id = call.tag == "call" ? arguments.require("id") : call.tag;
         const Element* piece = library_.findPiece(id);
         if (!piece) call.fail(fmt::format("there is no piece '{}'", id));
-        const Caller self{call, outer, caller, caller ? caller->depth + 1 : 0};
+        const Caller self{call, outer, caller, caller ? caller->depth + 1 : 0,
+                          std::make_shared<Location>(traced(call.where, caller))};
         if (self.depth > kMaxCallDepth) call.fail(fmt::format("piece '{}' calls itself without end", id));
 
         Element group = placementOf(arguments, *piece);
+        group.where = *self.where;
         try {
             const Scope scope = bind(*piece, arguments, outer);
             expandChildren(*piece, scope, &self, group.attributes.empty() ? out : group.children);
         } catch (const ManifestError& error) {
-            throw ManifestError(error, call.where, id);
+            throw ManifestError(error, call.where);
         }
         if (!group.attributes.empty()) out.push_back(std::move(group));
     }

@@ -60,6 +60,10 @@ std::vector<Declaration> declarationsOf(const Element& manifest, const Library& 
     return declarations;
 }
 
+const Location& outermost(const Location& where) {
+    return where.call ? outermost(*where.call) : where;
+}
+
 }  // namespace
 
 Sources::Sources(const std::filesystem::path& folder) {
@@ -92,14 +96,12 @@ Assets Sources::assets() const {
     forEachIndex(manifests.size(),
                  [&](std::size_t i) { declared[i] = declarationsOf(manifests[i], library); });
 
-    // A template declares its sprite far from where it was called, so the calling manifest is named too.
-    std::map<std::string, std::string> owners;
-    for (std::size_t i = 0; i < manifests.size(); ++i) {
-        const std::string& manifest = *manifests[i].where.file;
-        for (const auto& [path, where, recipe] : declared[i]) {
-            if (const auto [owner, added] = owners.emplace(path, manifest); !added) {
+    std::map<std::string, const Location*> owners;
+    for (const auto& declarations : declared) {
+        for (const auto& [path, where, recipe] : declarations) {
+            if (const auto [owner, added] = owners.emplace(path, &outermost(where)); !added) {
                 throw ManifestError(where,
-                                    fmt::format("{} is made by {} and by {}", path, owner->second, manifest));
+                                    fmt::format("{} is already made at {}", path, owner->second->text()));
             }
             assets[path] = recipe;
         }
