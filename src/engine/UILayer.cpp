@@ -7,7 +7,7 @@ namespace brakkon {
 
 void UILayer::createUI() {
     Stage& stage = platform().stage();
-    stage.pointerDown.connect(this, &UILayer::onPointerDown);
+    pressListener_ = stage.pointerDown.connect(this, &UILayer::onPointerDown);
     stage.pointerMove.connect(this, &UILayer::onPointerMove);
     stage.pointerUp.connect(this, &UILayer::onPointerUp);
 }

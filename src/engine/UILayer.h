@@ -20,6 +20,7 @@ public:
     // Starts and stops listening to the pointer.
     virtual void createUI();
     void removeEvent();
+    bool isListening() const { return pressListener_.isActive(); }
 
     void render() override;
 
@@ -72,6 +73,8 @@ private:
     void onPointerDown(Point at) { touchBeginHandler({at.x, at.y}); }
     void onPointerMove(Point at) { touchMoveHandler({at.x, at.y}); }
     void onPointerUp(Point at) { touchEndHandler({at.x, at.y}); }
+
+    Handle pressListener_;
 };
 
 }  // namespace brakkon
