@@ -1,0 +1,113 @@
+#include "web/WebAbstract.h"
+
+#include <algorithm>
+
+#include "base/Url.h"
+#include "platform/Crypto.h"
+#include "platform/Http.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "web/Answer.h"
+#include "web/DateUtil.h"
+
+namespace brakkon {
+namespace {
+
+constexpr int kCannotDecrypt = -202;
+constexpr int kMostResends = 3;
+constexpr std::size_t kLongestShortText = 100;
+
+std::string encode(const WebForm& form) {
+    Form fields;
+    for (const auto& [name, text, isEncrypted] : form.fields) {
+        fields.emplace_back(name, isEncrypted ? WebAbstract::getEncSz(text) : text);
+    }
+    return encodeForm(fields);
+}
+
+}  // namespace
+
+std::string WebAbstract::getEncSz(std::string_view szTg) {
+    const Settings& settings = platform().settings();
+    const bool isShort = szTg.size() <= kLongestShortText;
+    if (const auto cipher =
+            rsaEncrypt(isShort ? settings.shortTextKey : settings.longTextKey, asBytes(szTg))) {
+        return toBase64(*cipher);
+    }
+    platform().fail(std::string("the web service asks for encryption, but the setting ") +
+                    (isShort ? "shortTextKey" : "longTextKey") + " is no RSA public key");
+    return {};
+}
+
+std::string WebAbstract::getPreferedSz(std::string_view szPre) {
+    return std::string(szPre) + '_' + DateUtil::stamp(platform().clock().utcTime());
+}
+
+void WebAbstract::createURLRequest(std::string_view reqId, std::string url) {
+    const std::string id(reqId);
+    dicURLRequest[id] = std::make_shared<WebReq>(WebReq{id, std::move(url)});
+}
+
+void WebAbstract::addTopPriortyHandler(std::string_view reqId, WebHandler handler) {
+    handlers(reqId).prepend(std::move(handler));
+}
+
+std::shared_ptr<WebReq> WebAbstract::getWebReq(std::string_view reqId) const {
+    const auto found = dicURLRequest.find(reqId);
+    return found == dicURLRequest.end() ? nullptr : found->second;
+}
+
+void WebAbstract::setURLVariables(std::string_view reqId, WebForm form) {
+    if (const auto webReq = getWebReq(reqId)) webReq->form = std::move(form);
+}
+
+void WebAbstract::setURLVarForEnc(std::string_view reqId, const WebParams& urlVars, bool isForSubTank) {
+    setURLVariables(reqId, WebForm{.isForSubTank = isForSubTank}.addParams("data", urlVars));
+}
+
+void WebAbstract::request(std::string_view requestId) {
+    const auto webReq = getWebReq(requestId);
+    if (!webReq) return;
+    if (std::ranges::find(vecQueReuest, requestId, &WebReq::reqId) == vecQueReuest.end()) {
+        vecQueReuest.push_back(webReq);
+    }
+    sendHead();
+}
+
+void WebAbstract::retry() {
+    sendHead();
+}
+
+void WebAbstract::sendHead() {
+    if (isBusy() || vecQueReuest.empty()) return;
+    const WebReq& head = *vecQueReuest.front();
+    wasSentForSubTank_ = head.form.isForSubTank;
+    if (isWebAddress(head.url)) {
+        transfer_ = platform().http().send({head.url, encode(head.form)}, {this, &WebAbstract::onResponse});
+    } else {
+        // No retry would ever give it an address, and it would hold up every request behind it.
+        transfer_ = platform().loop().post({this, [this] { dispatchHandler({}); }});
+    }
+}
+
+void WebAbstract::onResponse(const HttpResponse& response) {
+    if (!response.ok) return onIoError();
+    const JsonValue answer = JsonValue::parse(asText(response.body));
+    if (hasCode(answer, kCannotDecrypt) && encCnt < kMostResends) {
+        ++encCnt;
+        return retry();
+    }
+    encCnt = 0;
+    if (!accepts(vecQueReuest.front()->reqId, answer)) return onIoError();
+    dispatchHandler(answer);
+}
+
+void WebAbstract::dispatchHandler(const JsonValue& answer) {
+    const std::shared_ptr<WebReq> answered = vecQueReuest.front();
+    vecQueReuest.pop_front();
+    handlers(answered->reqId).dispatch(answer);
+    sendHead();
+}
+
+}  // namespace brakkon
