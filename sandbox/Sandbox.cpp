@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "sandbox/core/Files.h"
+#include "sandbox/game/GameServer.h"
 #include "sandbox/services/Enrolment.h"
 #include "sandbox/services/WebServer.h"
 
@@ -18,12 +19,14 @@ const Person& personOf(int player) {
 }  // namespace
 
 struct Sandbox::Impl {
-    explicit Impl(Options options) : world(std::move(options)), webServer(world, network) {}
+    explicit Impl(Options options)
+        : world(std::move(options)), webServer(world, network), gameServer(world, network) {}
 
     // First, so that it outlasts whatever holds one of its connections.
     Network network;
     World world;
     WebServer webServer;
+    GameServer gameServer;
 };
 
 Sandbox::Sandbox(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
@@ -96,6 +99,10 @@ Faults& Sandbox::faults() {
 
 Accounts& Sandbox::accounts() {
     return impl_->world.accounts;
+}
+
+GameServer& Sandbox::game() {
+    return impl_->gameServer;
 }
 
 Journal& Sandbox::journal() {

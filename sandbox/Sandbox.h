@@ -12,6 +12,8 @@
 
 namespace brakkon::sandbox {
 
+class GameServer;
+
 class Sandbox {
 public:
     static constexpr int kPlayers = 2;
@@ -43,6 +45,8 @@ public:
     Faults& faults();
     Accounts& accounts();
     Journal& journal();
+    // Declared in "sandbox/game/GameServer.h".
+    GameServer& game();
 
 private:
     struct Impl;

@@ -1,0 +1,127 @@
+#include "sandbox/match/Flight.h"
+
+#include <bitset>
+#include <cmath>
+#include <limits>
+
+#include "base/Numbers.h"
+
+namespace brakkon::sandbox {
+namespace {
+
+// The client's own value of pi.
+constexpr double kPi = 3.141592653589;
+constexpr double kGravity = 9.8;
+constexpr int kMostPoints = 6000;
+constexpr int kMargin = 300;
+
+// Points that lie this far apart tell the shell's heading in spite of their rounding.
+constexpr std::size_t kHeadingSpan = 6;
+constexpr int kFlattestAngle = 15;
+constexpr int kSteepestAngle = 85;
+
+double radians(int degrees) {
+    return degrees * kPi / 180;
+}
+
+double drift(const Battlefield& field) {
+    return field.wind * 10 / 400.0 * kGravity;
+}
+
+std::vector<Spot> pathOf(const Battlefield& field, Spot start, Aim aim) {
+    // The client keeps a hundredth of the power, and so loses a unit of some values.
+    const int speed = toInt32(aim.power / 100.0 * 100);
+    const double vx = speed * std::cos(radians(aim.angle));
+    const double vy = speed * std::sin(radians(aim.angle));
+    const int slant = std::abs(aim.angle % 180);
+    const double leading = slant < 45 || slant > 135 ? vx : vy;
+    const double step = leading == 0 ? 0.1 : 1 / std::abs(leading);
+    const double wind = drift(field);
+
+    std::vector<Spot> path;
+    for (double t = step; std::ssize(path) < kMostPoints; t += step) {
+        const Spot& point = path.emplace_back(Spot{toInt32(vx * t + wind * t * t + start.x),
+                                                   toInt32(-(vy * t - 0.5 * kGravity * t * t) + start.y)});
+        if (point.y > field.terrain.height() + kMargin || point.x < -kMargin ||
+            point.x > field.terrain.width() + kMargin)
+            break;
+    }
+    return path;
+}
+
+std::int64_t squaredDistance(Spot a, Spot b) {
+    const std::int64_t dx = std::int64_t{a.x} - b.x;
+    const std::int64_t dy = std::int64_t{a.y} - b.y;
+    return dx * dx + dy * dy;
+}
+
+// A shell goes off where it comes nearest to a tank's centre, which is what grades the hit. It is harmless
+// to a tank inside which it started until it has once been clear of it.
+class Fuse {
+public:
+    bool isSetOff(const std::vector<Tank>& tanks, Spot behind, Spot point, Spot ahead) {
+        return std::ranges::any_of(tanks, [&](const Tank& tank) {
+            if (!tank.isAlive()) return false;
+            if (squaredDistance(point, tank.centre()) > Tank::kRadius * Tank::kRadius) {
+                isArmed_.set(tank.index);
+                return false;
+            }
+            return isArmed_[tank.index] &&
+                   squaredDistance(ahead, tank.centre()) >= squaredDistance(behind, tank.centre());
+        });
+    }
+
+private:
+    std::bitset<4> isArmed_;
+};
+
+// The power that takes a shell at that angle through the offset, if any does.
+std::optional<int> powerThrough(const Battlefield& field, int angle, int dx, int dy) {
+    const double slope = std::tan(radians(angle));
+    const double squaredTime = (dy + dx * slope) / (kGravity / 2 + drift(field) * slope);
+    const double power =
+        (dx - drift(field) * squaredTime) / std::cos(radians(angle)) / std::sqrt(squaredTime);
+    if (!(power > 0 && power <= kFullPower)) return std::nullopt;
+    return toInt32(std::round(power));
+}
+
+}  // namespace
+
+Flight::Flight(const Battlefield& field, Spot start, Aim aim) {
+    const std::vector<Spot> path = pathOf(field, start, aim);
+    Fuse fuse;
+    std::size_t index = 0;
+    // The client gives up a shell that crosses the left edge, even if the wind would bring it back.
+    for (; index + 1 < path.size() && path[index].x >= 0; ++index) {
+        const Spot behind = path[index - std::min(index, kHeadingSpan / 2)];
+        const Spot ahead = path[std::min(index + kHeadingSpan / 2, path.size() - 1)];
+        hasStruck =
+            field.terrain.isSolid(path[index]) || fuse.isSetOff(field.tanks, behind, path[index], ahead);
+        if (hasStruck) break;
+    }
+    end = path[index];
+    const int pointsPerFrame = toInt32(std::sqrt(path.size() + 1) * 0.8);
+    duration = (static_cast<Millis>(index) / pointsPerFrame + 1) * kFrame;
+}
+
+Aim bestAim(const Battlefield& field, const Tank& shooter, const Tank& target) {
+    const Spot from = shooter.muzzle();
+    const Spot to = target.centre();
+    const auto toward = [&](int elevation) { return to.x < from.x ? 180 - elevation : elevation; };
+    Aim best{toward(45), kFullPower};
+    double bestMiss = std::numeric_limits<double>::infinity();
+    for (int elevation = kFlattestAngle; elevation <= kSteepestAngle; ++elevation) {
+        const std::optional<int> power = powerThrough(field, toward(elevation), to.x - from.x, to.y - from.y);
+        if (!power) continue;
+        const Aim aim{toward(elevation), *power};
+        // Of aims that are about as good, the one nearest to a high arc is the least upset by a small error.
+        const double miss = distance(Flight(field, from, aim).end, to) + std::abs(elevation - 52) * 0.3;
+        if (miss < bestMiss) {
+            best = aim;
+            bestMiss = miss;
+        }
+    }
+    return best;
+}
+
+}  // namespace brakkon::sandbox

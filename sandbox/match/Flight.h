@@ -1,0 +1,38 @@
+// A shell's way through the air. The points are those that the client computes for its animation, to the
+// pixel, so that the shell is seen to land where the referee says.
+#pragma once
+
+#include "sandbox/match/Battlefield.h"
+
+namespace brakkon::sandbox {
+
+constexpr int kFullPower = 130;
+// The client draws 30 frames a second, and a tank drives one pixel in each.
+constexpr Millis kFrame = 34;
+
+struct Aim {
+    // Degrees: 0 is to the right and 90 straight up.
+    int angle = 0;
+    int power = 0;
+};
+
+struct Track {
+    int sequence = 0;
+    Spot start;
+    Aim aim;
+};
+
+struct Flight {
+    Flight(const Battlefield& field, Spot start, Aim aim);
+
+    // Where the shell strikes or, when it misses everything, where it leaves the map.
+    Spot end;
+    bool hasStruck = false;
+    // How long the client shows it flying.
+    Millis duration = 0;
+};
+
+// The aim that lands a shell nearest to the target, wind and ground considered.
+Aim bestAim(const Battlefield& field, const Tank& shooter, const Tank& target);
+
+}  // namespace brakkon::sandbox
