@@ -101,7 +101,9 @@ void Match::openAiming() {
     timer_.start(kSecond, [this] { tick(kTurnSeconds - 1); });
     if (side(turnTank().seat()).isComputer()) computer_.playTurn();
     try {
-        for (const Task& action : std::exchange(held_, {})) action();
+        for (const Task& action : std::exchange(held_, {})) {
+            if (phase_ == Phase::Aiming) action();
+        }
     } catch (const Refusal&) {
         // A client does nothing with a refusal, and this one's request is long past.
     }

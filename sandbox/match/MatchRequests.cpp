@@ -82,7 +82,6 @@ void Match::receiveFire(int seat, Reader& fields) {
     const Aim aim{fields.i16(), fields.i16()};
     require(aim.angle >= 0 && aim.angle <= 360, Code::BadPlay);
     whenAiming(seat, [=, this] {
-        require(phase_ == Phase::Aiming, Code::BadPlay);
         // The fire notice puts the tank in its place on both screens, so no move notice is needed.
         if (canReach(from))
             field_.tanks[turn_].position = field_.terrain.restingPlace(from).value_or(turnTank().position);
