@@ -15,6 +15,9 @@ public:
     // The kind ("sprite" or "sound"), the name, and the label if only that is missing.
     Signal<std::string_view, std::string_view, std::string_view> missing;
 
+    // The opcode of a message from the game server, and what was wrong with it.
+    Signal<int, std::string_view> packetDropped;
+
     // The sprite's key and label, or the text, and its place in the view.
     Signal<std::string_view, std::string_view, Rect> spriteDrawn;
     Signal<std::string_view, Rect> textDrawn;
