@@ -1,0 +1,68 @@
+#include "app/AppNavigator.h"
+
+#include "engine/VexelView.h"
+
+namespace brakkon {
+
+void AppNavigator::openMainPage() {
+    show(nullptr);
+}
+
+void AppNavigator::openVersusPage() {
+    show(nullptr);
+}
+
+void AppNavigator::openInventoryPage() {
+    show(nullptr);
+}
+
+void AppNavigator::openTankPage() {
+    show(nullptr);
+}
+
+void AppNavigator::openChargePage(ChargeTab) {
+    show(nullptr);
+}
+
+void AppNavigator::openFirstSetup() {
+    show(nullptr);
+}
+
+void AppNavigator::openTutorial() {
+    openMainPage();
+}
+
+void AppNavigator::openMatch(MatchSetup) {
+    keep(nullptr);
+}
+
+void AppNavigator::openResult(std::shared_ptr<ResultInfo>) {
+    keep(nullptr);
+}
+
+void AppNavigator::openWaitingRoom(bool) {
+    keep(nullptr);
+}
+
+void AppNavigator::startGame() {
+    show(nullptr);
+    ZoGlobals::sv->isLoading = false;
+    restart_();
+}
+
+void AppNavigator::show(Ref<IDisplayLayer> scene) {
+    dropLoadingScene();
+    ZoGlobals::sv->changeScene(std::move(scene));
+}
+
+void AppNavigator::keep(Ref<IDisplayLayer> scene) {
+    dropLoadingScene();
+    loading_ = std::move(scene);
+}
+
+void AppNavigator::dropLoadingScene() {
+    if (loading_ != ZoGlobals::sv->presentScene) disposeAndReset(loading_);
+    loading_.reset();
+}
+
+}  // namespace brakkon
