@@ -1,0 +1,57 @@
+#include "EngineTest.h"
+#include "engine/WebImage.h"
+#include "platform/Files.h"
+#include "platform/Gpu.h"
+#include "support/HttpServer.h"
+
+namespace brakkon::test {
+namespace {
+
+struct WebImages : WithHttpServer, EngineTest {
+    WebImages() { server.answers["/photo"] = {std::string(asText(png))}; }
+
+    const Bytes png = solidBitmap({100, 30}, kRed).encodePng();
+    const std::string photo = server.address("/photo");
+    Serving serving{server};
+};
+
+TEST_F(WebImages, AppearOnArrivalAtTheSizeAskedForOnePixelIn) {
+    server.answers["/photo"].isHeld = true;
+    const auto scaled = layer->add<WebImage>({10.9, 20.9}, photo, 55, 55);
+    EXPECT_EQ(boxOf(screen(), kRed), Rect{});
+    server.answers["/photo"].isHeld = false;
+    EXPECT_EQ(boxOf(screen(), kRed), (Rect{11, 21, 55, 55}));
+
+    scaled->dispose();
+    layer->add<WebImage>({0, 0}, photo);
+    EXPECT_EQ(boxOf(screen(), kRed), (Rect{1, 1, 100, 30}));
+}
+
+TEST_F(WebImages, AreClippedVerticallyOnly) {
+    const auto image = layer->add<WebImage>({10, 100}, photo, 55, 55);
+    const std::pair<Rect, Rect> cases[] = {{{300, 111, 5, 200}, {11, 111, 55, 45}},
+                                           {{300, 0, 5, 131}, {11, 101, 55, 30}},
+                                           {{300, 0, 5, 90}, {}},
+                                           {{300, 200, 5, 90}, {}}};
+    for (const auto& [mask, shown] : cases) {
+        image->setMask(mask);
+        EXPECT_EQ(boxOf(screen(), kRed), shown);
+    }
+}
+
+TEST_F(WebImages, MakeNoTextureOfAFailureALocalFileOrAfterDisposal) {
+    const std::string file = platform().documentsFolder() + "/private.png";
+    files::replace(file, png);
+    server.answers["/text"] = {"no picture"};
+    server.answers["/detour"] = {.status = 302, .location = "file://" + file};
+    for (const std::string& url : {server.address("/missing"), server.address("/text"),
+                                   server.address("/detour"), "file://" + file, file, std::string()}) {
+        layer->add<WebImage>({}, url);
+    }
+    layer->add<WebImage>({}, photo)->dispose();
+    step();
+    EXPECT_EQ(platform().gpu().textureCount(), 0);
+}
+
+}  // namespace
+}  // namespace brakkon::test

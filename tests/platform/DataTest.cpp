@@ -1,0 +1,121 @@
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+#include <zlib.h>
+
+#include "platform/Bitmap.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "platform/Owned.h"
+#include "platform/Zip.h"
+#include "support/SpriteBuilder.h"
+#include "support/TempFolder.h"
+#include "support/ZipBuilder.h"
+
+namespace brakkon::test {
+namespace {
+
+Bytes bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+TEST(Files, AReplacementLeavesTheNewContentOrTheOldAndNoLitter) {
+    const TempFolder folder;
+    const files::Path file = folder.path() / "a/b/file";
+    EXPECT_TRUE(files::replace(file, asBytes("old")));
+    EXPECT_TRUE(files::replace(file, asBytes("new")));
+    EXPECT_TRUE(files::append(file, asBytes("er")));
+    EXPECT_FALSE(files::replace(file / "below", asBytes("x")));
+    EXPECT_FALSE(files::replace(folder.path() / "a/b", asBytes("x")));
+
+    EXPECT_EQ(files::read(file), bytesOf("newer"));
+    EXPECT_FALSE(files::read(folder.path()));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(folder.path())), 3);
+    EXPECT_FALSE(files::append("/dev/full", asBytes("x")));
+}
+
+TEST(Bitmaps, PngKeepsPremultipliedPixelsAndRefusesWhatIsAbsurd) {
+    Bitmap picture({3000, 2});
+    picture.row(1)[2999] = 0x80400080;
+    Bytes file = picture.encodePng();
+    const Bitmap read = Bitmap::decode(file).value();
+    EXPECT_EQ(read.pixel(2999, 1), 0x80400080);
+    EXPECT_EQ(read.inkBounds(), (Rect{2999, 1, 1, 1}));
+
+    EXPECT_FALSE(Bitmap::decode(ByteView(file).first(file.size() / 2)));
+    EXPECT_FALSE(Bitmap::decode(Bitmap({9000, 1}).encodePng()));
+    EXPECT_FALSE(Bitmap::decode(asBytes("GIF89a")));
+}
+
+TEST(Bitmaps, JpegIsRead) {
+    const TempFolder folder;
+    const files::Path file = folder.path() / "white.jpg";
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(surface.get(), nullptr, 0xFFFFFF);
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), file.c_str(), 90), 0);
+    const Bitmap read = Bitmap::decode(files::read(file).value()).value();
+    EXPECT_EQ(read.size(), (Size{20, 10}));
+    EXPECT_EQ(read.pixel(19, 9), 0xFFFFFFFF);
+}
+
+TEST(Bitmaps, ShrinkingAveragesEveryPixel) {
+    Bitmap lines = solidBitmap({64, 64}, 0xFF000000);
+    for (int y = 0; y < 64; y += 8) std::ranges::fill(lines.row(y), 0xFFFFFFFF);
+    EXPECT_NEAR(lines.scaled({4, 4}).pixel(2, 2) & 0xFF, 255 / 8, 4);
+}
+
+TEST(Zip, AStreamInflatesUpToItsLimitAndOnlyWhole) {
+    const Bytes text(100'000, 'a');
+    Bytes stream(1000);
+    uLongf length = stream.size();
+    ASSERT_EQ(compress(stream.data(), &length, text.data(), text.size()), Z_OK);
+    stream.resize(length);
+    EXPECT_EQ(inflateZlib(stream, text.size()), text);
+    EXPECT_FALSE(inflateZlib(stream, text.size() - 1));
+    EXPECT_FALSE(inflateZlib(ByteView(stream).first(length - 1), text.size()));
+}
+
+TEST(Zip, AnArchiveTellsLinksFromFilesAndChecksWhatItReads) {
+    std::string file =
+        zipOf({{"folder/"}, {"big", std::string(50'000, 'a')}, {"link", "/etc", true}, {"raw", "qzj"}});
+    file.replace(file.find("qzj"), 1, "Q");
+    const auto archive = ZipArchive::open(bytesOf(file));
+    ASSERT_EQ(archive->entryCount(), 4u);
+    EXPECT_EQ(archive->entry(0).kind, ZipArchive::Kind::Folder);
+    EXPECT_EQ(archive->entry(1).kind, ZipArchive::Kind::File);
+    EXPECT_EQ(archive->entry(2).kind, ZipArchive::Kind::Other);
+    EXPECT_EQ(archive->read(1, 50'000), Bytes(50'000, 'a'));
+    EXPECT_FALSE(archive->read(1, 49'999));
+    EXPECT_FALSE(archive->read(3, 100));
+    EXPECT_FALSE(ZipArchive::open({}));
+    EXPECT_FALSE(ZipArchive::open(bytesOf("<html>")));
+}
+
+TEST(Crypto, ALongTextIsEncryptedBlockByBlock) {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_RSA_gen(1024));
+    const Owned<BIO, BIO_free> memory(BIO_new(BIO_s_mem()));
+    PEM_write_bio_PUBKEY(memory.get(), key.get());
+    std::string pem(1000, '\0');
+    pem.resize(static_cast<std::size_t>(BIO_read(memory.get(), pem.data(), 1000)));
+
+    const std::string text = std::string(117, 'a') + "b";
+    const Bytes cipher = rsaEncrypt(pem, asBytes(text)).value();
+    ASSERT_EQ(cipher.size(), 256u);
+    const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new(key.get(), nullptr));
+    EVP_PKEY_decrypt_init(context.get());
+    std::string deciphered;
+    for (const std::size_t offset : {0u, 128u}) {
+        Bytes block(128);
+        std::size_t length = block.size();
+        ASSERT_EQ(EVP_PKEY_decrypt(context.get(), block.data(), &length, &cipher[offset], 128), 1);
+        deciphered += asText(block).substr(0, length);
+    }
+    EXPECT_EQ(deciphered, text);
+    EXPECT_FALSE(rsaEncrypt("", asBytes(text)));
+    EXPECT_EQ(toBase64(asBytes("tank")), "dGFuaw==");
+}
+
+}  // namespace
+}  // namespace brakkon::test

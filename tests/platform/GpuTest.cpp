@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "platform/Gpu.h"
+#include "platform/PictureProgram.h"
+#include "support/Harness.h"
+#include "support/SpriteBuilder.h"
+
+namespace brakkon::test {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+
+Quad quadAt(float x, float y, float side) {
+    return {{{x, y + side, 0, 1}, {x, y, 0, 0}, {x + side, y, 1, 0}, {x + side, y + side, 1, 1}}};
+}
+
+struct Drawing : testing::Test, Harness {
+    Drawing() {
+        gpu.setRasterising(true);
+        gpu.use(createPictureProgram(gpu), Blend::Premultiplied);
+        gpu.clear();
+    }
+
+    void draw(const Texture& texture, const Quad& quad) {
+        gpu.bind(texture);
+        gpu.draw(quad);
+    }
+
+    Gpu& gpu = platform().gpu();
+};
+
+TEST_F(Drawing, KeepsItsOrderAcrossBatchesAndTexturesThatGoMeanwhile) {
+    auto red = gpu.createTexture(solidBitmap({8, 8}, kRed), {8, 8});
+    auto blue = gpu.createTexture(solidBitmap({8, 8}, kBlue), {8, 8});
+    for (int i = 0; i < 5000; ++i)
+        draw(*red, quadAt(static_cast<float>(i % 100 * 8), static_cast<float>(i / 100 * 8), 8));
+    draw(*blue, quadAt(4, 4, 8));
+    blue.reset();
+    gpu.draw(quadAt(100, 100, 8));
+    draw(*red, quadAt(8, 8, 8));
+
+    const Bitmap pixels = gpu.readPixels();
+    EXPECT_EQ(pixels.pixel(5, 5), kBlue);
+    for (const int at : {9, 101, 399}) EXPECT_EQ(pixels.pixel(at, at), kRed);
+    EXPECT_EQ(pixels.pixel(0, 400), kBlack);
+    EXPECT_EQ(gpu.textureCount(), 1);
+}
+
+TEST_F(Drawing, SkippingTheMarginChangesNoPixelEvenMirrored) {
+    Bitmap picture({16, 16});
+    picture.row(3)[2] = kRed;
+    picture.row(9)[5] = kBlue;
+    const auto texture = gpu.createTexture(picture, {16, 16});
+    Quad mirrored = quadAt(100, 0, 16);
+    for (Vertex& vertex : mirrored) vertex.x = 216 - vertex.x;
+    draw(*texture, quadAt(0, 0, 16));
+    draw(*texture, mirrored);
+
+    const Bitmap pixels = gpu.readPixels();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(pixels.pixel(x, y), picture.pixel(x, y) | kBlack);
+            ASSERT_EQ(pixels.pixel(115 - x, y), picture.pixel(x, y) | kBlack);
+        }
+    }
+}
+
+TEST_F(Drawing, FiltersBetweenPixelsAndUsesSmallerLevelsWhenShrunk) {
+    Bitmap lines({64, 64});
+    for (int y = 0; y < 64; y += 8) std::ranges::fill(lines.row(y), kBlue);
+    const auto texture = gpu.createTexture(lines, {64, 64});
+    draw(*texture, quadAt(0, 0.5, 64));
+    draw(*texture, quadAt(100, 0, 8));
+    draw(*texture, quadAt(200, 0, 64));
+
+    const Bitmap pixels = gpu.readPixels();
+    EXPECT_NEAR(pixels.pixel(10, 8) & 0xFF, 128, 2);
+    EXPECT_NEAR(pixels.pixel(104, 4) & 0xFF, 32, 2);
+    EXPECT_EQ(pixels.pixel(210, 8), kBlue);
+}
+
+// A block whose every level repeats one tile, or one pixel.
+Bytes blockOf(std::uint8_t code, const Bytes& tile, Size size) {
+    Bytes block(texture_block::kLevelsOffset);
+    block[texture_block::kFormatOffset] = code;
+    const texture_block::Level last = texture_block::levels(texture_block::format(block), size).back();
+    while (block.size() < last.offset + last.length) block.insert(block.end(), tile.begin(), tile.end());
+    return block;
+}
+
+TEST_F(Drawing, UploadsEveryBlockFormatWithAllItsLevels) {
+    const std::pair<std::uint8_t, Bytes> redTiles[] = {
+        {1, {0, 0, 0xFF, 0xFF}},
+        {2, {0, 0xF8, 0, 0, 0, 0, 0, 0}},
+        {5, {0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0, 0, 0, 0, 0, 0}}};
+    for (const auto& [code, tile] : redTiles) {
+        Bytes block = blockOf(code, tile, {16, 8});
+        gpu.clear();
+        draw(*gpu.createCompressedTexture(block, {16, 8}), quadAt(0, 0, 2));
+        EXPECT_EQ(gpu.readPixels().pixel(1, 1), kRed) << int{code};
+        block.pop_back();
+        EXPECT_THROW(gpu.createCompressedTexture(block, {16, 8}), std::runtime_error);
+    }
+    EXPECT_THROW(Gpu::blockFormat(Bytes(7, 6)), std::runtime_error);
+    EXPECT_THROW(Gpu::blockFormat(Bytes(6)), std::runtime_error);
+    EXPECT_EQ(gpu.textureCount(), 0);
+}
+
+}  // namespace
+}  // namespace brakkon::test

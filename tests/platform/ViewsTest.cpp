@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "platform/Files.h"
+#include "platform/Stage.h"
+#include "platform/views/Controls.h"
+#include "platform/views/Dialog.h"
+#include "platform/views/Picture.h"
+#include "platform/views/TextBox.h"
+#include "platform/views/WebView.h"
+#include "support/HttpServer.h"
+#include "support/SpriteBuilder.h"
+#include "support/ViewHarness.h"
+
+namespace brakkon::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+
+std::string redPng(Size size) {
+    return std::string(asText(solidBitmap(size, kRed).encodePng()));
+}
+
+struct Views : testing::Test, WithHttpServer, ViewHarness {
+    Views() {
+        note(stage.pointerDown, "down");
+        note(stage.pointerUp, "up");
+    }
+
+    void note(auto& signal, const char* name) {
+        signal.connect(&owner, [this, name] { trace.push_back(name); });
+    }
+
+    template <class T, class... Args>
+    Ref<T> add(Point at, Args&&... args) {
+        const auto added = make<T>(std::forward<Args>(args)...);
+        added->setPosition(at);
+        stage.addChild(added);
+        return added;
+    }
+
+    Stage& stage = platform().stage();
+    Serving serving{server};
+    Owner owner;
+    std::vector<std::string> trace;
+};
+
+TEST_F(Views, AClickBubblesUpAndIsKeptFromTheGame) {
+    const auto container = add<View>({100, 100});
+    const auto picture = make<Picture>(solidBitmap({20, 20}, kRed));
+    picture->setPosition({10, 10});
+    container->addChild(picture);
+    container->setScale(2);
+    add<TextBox>({0, 0}, stage.size(), "YGO", TextStyle{});
+    note(picture->clicked, "picture");
+    note(container->clicked, "container");
+    picture->clicked.connect(&owner, [&] { picture->dispose(); });
+    const Bitmap pixels = screen();
+    EXPECT_EQ(pixels.pixel(158, 158), kRed);
+    EXPECT_EQ(pixels.pixel(161, 161), kBlack);
+
+    drag({150, 150}, {300, 300});
+    tap({150, 150});
+    tap({150, 150});
+    EXPECT_THAT(trace, ElementsAre("picture", "container", "down", "up"));
+}
+
+TEST_F(Views, SlideAndAreClipped) {
+    const auto picture = add<Picture>({0, 0}, solidBitmap({100, 100}, kRed));
+    picture->slideTo({500, 0}, 1, Ease::Linear);
+    picture->slideTo({0, -50}, 0.5, Ease::QuartOut);
+    advance(1s);
+    picture->setClip(Rect{0, 0, 30, 480});
+    const Bitmap pixels = screen();
+    EXPECT_EQ(pixels.pixel(29, 49), kRed);
+    EXPECT_EQ(pixels.pixel(30, 49), kBlack);
+    EXPECT_EQ(pixels.pixel(29, 50), kBlack);
+    tap({40, 10});
+    EXPECT_THAT(trace, ElementsAre("down", "up"));
+}
+
+TEST_F(Views, APictureLoadsFromAnAddressOrAFileAndSaysWhenItCannot) {
+    server.answers["/a.png"] = {redPng({30, 10})};
+    const std::string file = platform().documentsFolder() + "/b.png";
+    files::replace(file, asBytes(redPng({5, 6})));
+    const auto picture = add<Picture>({});
+    picture->loaded.connect(&owner, [&](bool isLoaded) {
+        trace.push_back(isLoaded ? std::to_string(picture->size().width) : "failed");
+    });
+    for (const std::string& source : {server.address("/a.png"), file, server.address("/none"), file + "x"}) {
+        picture->load(source);
+        settle();
+    }
+    EXPECT_THAT(trace, ElementsAre("30", "5", "failed", "failed"));
+}
+
+TEST_F(Views, ATextBoxScrollsUntilItsLastLineIsAtTheBottom) {
+    const auto box = add<TextBox>({0, 0}, Size{100, 60}, "YGO", TextStyle{.size = 14});
+    box->setLines(htmlText("1\n2\n3\n4\n5\n<font color='#0000FF'>■■■■■■■■■■■■</font>", 0xFFFFFF));
+    const auto blues = [&] { return std::ranges::count(screen().row(box->lineHeight() * 5 / 2 + 2), kBlue); };
+    EXPECT_EQ(blues(), 0);
+    box->setScroll(99);
+    EXPECT_EQ(box->scroll(), 3);
+    EXPECT_THAT(blues(), testing::AllOf(testing::Gt(50), testing::Lt(100)));
+    box->setScroll(-1);
+    EXPECT_EQ(box->scroll(), 0);
+}
+
+TEST_F(Views, ADialogIsModalStaysOnTopAndAnswersOnce) {
+    const auto show = [&] {
+        const std::string text =
+            "바람을 읽고 각도와 힘을 맞추어 상대의 탱크를 먼저 쓰러뜨리면 승리합니다.\n\n계속하시겠습니까?";
+        Dialog::show("공지사항", text, {"예", "아니오"})->answered.connect(&owner, [&](int button) {
+            trace.push_back(std::to_string(button));
+        });
+    };
+    note(stage.keyDown, "key");
+    show();
+    const auto box = add<CheckBox>({44, 437}, "오늘 하루 보지 않기", 600, 20);
+    tapText("오늘 하루 보지 않기");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(stage.findView<TextBox>()->lines().size(), 4u);
+    saveScreen("dialog");
+    tapText("예");
+    show();
+    stage.pressKey(Key::Back);
+    stage.pressKey(Key::Back);
+    tapText("오늘 하루 보지 않기");
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_THAT(trace, ElementsAre("0", "1", "key"));
+}
+
+TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
+    server.answers["/news/"] = {
+        "<link rel=stylesheet href=../page.css><img src=red.png width=200><h1>종족 대항전</h1>"
+        "<p>이번 주 <b>최고 점수</b>로 우리 종족의 이름을 알리세요.<br><a href=x>자세히</a></p>"
+        "<ul><li>지구<li>플루토</ul><ol><li>하나<li>둘</ol><table "
+        "border=1><tr><th>순위<th>보상<tr><td>1<td>100</table>"
+        "<div style='height: 500px'></div><a id=last href='next?a=1'></a>"};
+    server.answers["/page.css"] = {
+        "@import 'page.css'; body {margin-bottom: 0} #last {display: block; height: 50px; background: blue}"};
+    server.answers["/news/red.png"] = {redPng({20, 2})};
+    server.answers["/news/next?a=1"] = {"<meta charset=euc-kr>\xB4\xD9\xC0\xBD"};
+    const auto web = add<WebView>({44, 44}, Size{712, 384});
+    add<CheckBox>({44, 437}, "오늘 하루 보지 않기", 600, 20)->setChecked(true);
+    add<PushButton>({656, 432}, "닫기", Size{100, 24}, 20);
+    web->loadURL(server.address("/news/"));
+    settle();
+    EXPECT_THAT(web->caption(), HasSubstr("종족 대항전"));
+    EXPECT_EQ(screen().pixel(255, 72), kRed);
+    saveScreen("web-view");
+
+    for (int i = 0; i < 3; ++i) drag({400, 400}, {400, 50});
+    EXPECT_EQ(screen().pixel(400, 420), kBlue);
+    drag({400, 420}, {400, 390});
+    EXPECT_EQ(web->location(), server.address("/news/"));
+    tap({400, 420});
+    EXPECT_EQ(web->caption(), "다음");
+    EXPECT_EQ(web->scroll(), 0);
+
+    for (const std::string& address : {server.address("/gone"), std::string("file:///etc/passwd")}) {
+        web->loadURL(address);
+        settle();
+        EXPECT_THAT(web->caption(), HasSubstr("불러올 수 없습니다"));
+    }
+}
+
+}  // namespace
+}  // namespace brakkon::test

@@ -1,0 +1,75 @@
+// A scripted web server that the platform's loop polls. Tests need its address for the settings, so it is
+// made before the platform; a Serving then ties it to the loop.
+//
+//     server.answers["/a.png"] = {.body = picture, .isCutOff = true};
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Loop.h"
+#include "support/Listener.h"
+
+namespace brakkon::test {
+
+class HttpServer final : public EventSource {
+public:
+    struct Answer {
+        std::string body;
+        int status = 200;
+        std::string location;
+        // The connection closes half-way through the body.
+        bool isCutOff = false;
+        // Nothing is sent for as long as this is set.
+        bool isHeld = false;
+    };
+
+    struct Request {
+        std::string path;
+        std::string head;
+        std::string body;
+    };
+
+    std::string address(const std::string& path = "") const;
+    std::vector<std::string> paths() const;
+
+    bool poll() override;
+
+    // By path, with its query. Any other path is not found.
+    std::map<std::string, Answer> answers;
+    std::vector<Request> requests;
+
+private:
+    struct Exchange {
+        std::unique_ptr<Peer> peer;
+        std::string received;
+        std::optional<std::string> path;
+        std::optional<std::string> unsent;
+    };
+
+    bool receive(Exchange& exchange);
+    bool respond(Exchange& exchange);
+
+    Listener listener_;
+    std::list<Exchange> exchanges_;
+};
+
+// Has the loop poll a server for as long as this lives.
+class Serving {
+public:
+    explicit Serving(EventSource& server);
+    Serving(const Serving&) = delete;
+    ~Serving();
+
+private:
+    EventSource& server_;
+};
+
+// As the first base of a fixture, it puts the server before the harness.
+struct WithHttpServer {
+    HttpServer server;
+};
+
+}  // namespace brakkon::test
