@@ -14,6 +14,8 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside std::string and std::optional, where nothing is wrong.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # Once it optimises, it also overlooks that a StableList's cursor takes its address back when it ends.
+    add_compile_options($<$<CONFIG:Release>:-Wno-dangling-pointer>)
 endif()
 
 if(BRAKKON_SANITIZE)

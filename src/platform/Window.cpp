@@ -15,7 +15,6 @@ namespace brakkon {
 namespace {
 
 constexpr const char* kTitle = "Brakkon";
-constexpr std::string_view kHeadlessDriver = "offscreen";
 
 std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
@@ -28,17 +27,16 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isHeadless ? "1" : "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (isHeadless)
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data(), SDL_HINT_OVERRIDE);
-        const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (isHeadless) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            // Left to itself, SDL would fall back on a window that nobody can see. The environment still
+            // wins.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        }
         const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!hasStarted) throw failure("cannot open the display");
-        // Left to itself, SDL would fall back on a window that nobody can see.
-        if (!isDriverChosen && SDL_GetCurrentVideoDriver() == kHeadlessDriver) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("cannot open the display: none was found (is DISPLAY set?)");
-        }
+        if (!hasStarted) throw failure("cannot open the display (is DISPLAY set?)");
     }
     Video(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

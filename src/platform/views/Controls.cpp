@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "platform/Font.h"
 #include "platform/Platform.h"
 #include "platform/views/Painting.h"
@@ -28,7 +29,10 @@ Control::Control(std::string label, Size size, int fontSize)
 Bitmap Control::paintLabel() const {
     const TextStyle style{.size = fontSize_,
                           .outline = Outline{fontSize_ * kOutlinePerFontSize, palette::kOutline}};
-    return platform().fonts().get("YGO").render(plainText(label_, palette::kWhite), style);
+    const Bitmap label = platform().fonts().get("YGO").render(plainText(label_, palette::kWhite), style);
+    // Cut to its ink, since Hangul sits high in its line and would not look centred.
+    const Rect ink = label.inkBounds();
+    return label.cropped(0, toInt32(ink.y), {label.width(), toInt32(ink.height)});
 }
 
 PushButton::PushButton(std::string label, Size size, int fontSize, Role role)
