@@ -30,10 +30,13 @@ struct CommandLine : testing::Test {
         struct Entry : Object {};
         setenv("SDL_VIDEODRIVER", videoDriver, 1);
         arguments.insert(arguments.begin(), {"brakkon", "--documents", folder.path().c_str()});
-        std::_Exit(runProgram(static_cast<int>(arguments.size()), arguments.data(), [&] {
+        const int code = runProgram(static_cast<int>(arguments.size()), arguments.data(), [&] {
             act();
             return make<Entry>();
-        }));
+        });
+        // This process made a folder of its own, and runs no destructor.
+        std::filesystem::remove_all(folder.path());
+        std::_Exit(code);
     }
 
     TempFolder folder;
