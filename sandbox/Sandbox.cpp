@@ -42,9 +42,10 @@ bool Sandbox::poll() {
     return impl_->network.poll() || hasRunTasks;
 }
 
-void Sandbox::run() {
+void Sandbox::run(const Task& onReady) {
     bool isRunning = true;
     impl_->network.onTermination([&] { isRunning = false; });
+    onReady();
     while (isRunning) {
         if (!poll()) impl_->network.wait(impl_->world.scheduler.timeToNext().value_or(kHour));
     }

@@ -25,8 +25,9 @@ public:
 
     // Handles whatever is ready or due, and returns whether there was anything.
     bool poll();
-    // Serves until SIGINT or SIGTERM, asleep while there is nothing to do.
-    void run();
+    // Serves until SIGINT or SIGTERM, asleep while there is nothing to do. `onReady` runs once the signals
+    // are being watched.
+    void run(const Task& onReady);
 
     // The whole address of a path on the web server.
     std::string address(const std::string& path = "") const;

@@ -82,10 +82,11 @@ int main(int count, char** values) try {
     }
     Sandbox services(readOptions(arguments));
     services.web().hasMonthlyEvent = true;
-    fmt::print("The sandbox is ready at {}. Settings for the game: {}\n", services.address(),
-               services.settingsFile(1).string());
-    std::fflush(stdout);
-    services.run();
+    services.run([&] {
+        fmt::print("The sandbox is ready at {}. Settings for the game: {}\n", services.address(),
+                   services.settingsFile(1).string());
+        std::fflush(stdout);
+    });
     return 0;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "brakkon-sandbox: {}\n", failure.what());
