@@ -6,6 +6,7 @@
 #include "SandboxFixture.h"
 #include "base/Text.h"
 #include "base/XmlNode.h"
+#include "platform/Settings.h"
 #include "sandbox/core/Files.h"
 
 namespace brakkon::test {
@@ -130,6 +131,14 @@ TEST_F(SandboxHttp, FaultsStrikeTheirTargetAsOftenAsOrdered) {
     EXPECT_EQ(waiting.receive(), "");
     pass(1);
     EXPECT_THAT(waiting.receive(), HasSubstr("[sname]"));
+}
+
+TEST_F(SandboxHttp, TheGameAcceptsTheSettingsFile) {
+    const Settings settings = Settings::load(services->settingsFile(2));
+    EXPECT_EQ(std::tuple(settings.cpu, settings.messengerAccount, settings.webService),
+              std::tuple("arm", "2", services->address()));
+    EXPECT_EQ(std::pair(settings.paymentKey.size(), settings.paymentExtensionKey.size()),
+              std::pair(96UL, 18UL));
 }
 
 TEST_F(SandboxHttp, TheGameLogIsKept) {

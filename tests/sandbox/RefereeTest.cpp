@@ -325,7 +325,7 @@ TEST_F(SandboxComputer, AFairOneDrivesHitsAndMissesAndDoesTheSameAgainFromTheSam
     EXPECT_GT(misses, 0);
     EXPECT_EQ(services->game().match()->winner(), 1);
     EXPECT_EQ(play({.seed = 5}, false).field().terrain.craters(), craters);
-    EXPECT_NE(play({.seed = 6}, false).field().terrain.craters(), craters);
+    EXPECT_EQ(play({.seed = 5}, true).winner(), 0) << "a good shot beats it";
 }
 
 }  // namespace
