@@ -12,11 +12,10 @@ namespace brakkon {
 namespace {
 
 // The thumbnails are among them because a friend match can be reached without passing a tank card.
-constexpr std::array kFiles{"/ui/tankchange/buff_popup.spr",     "/ui/tankchange/icon_title.spr",
-                            "/ui/tankchange/change_item_bg.spr", "/ui/tankchange/icon_item_1.spr",
-                            "/ui/tankchange/icon_item_2.spr",    "/ui/tankchange/shine.spr",
-                            "/ui/game/tank_thumnail.spr",        "/ui/game/tank_thumnail_5.spr",
-                            "/ui/common/skin_thumnail.spr"};
+constexpr std::array kFiles{
+    "/ui/tankchange/buff_popup.spr",  "/ui/tankchange/icon_title.spr",  "/ui/tankchange/change_item_bg.spr",
+    "/ui/tankchange/icon_item_1.spr", "/ui/tankchange/icon_item_2.spr", "/ui/tankchange/shine.spr",
+    "/ui/game/tank_thumnail.spr",     "/ui/game/tank_thumnail_5.spr",   "/ui/common/skin_thumnail.spr"};
 
 constexpr Point kFrame{0, 63};
 constexpr Point kTitle{301, 80};
@@ -39,7 +38,8 @@ constexpr double kTankScale = 1.2;
 
 Ref<SpriteElement> addLook(DisplayGroup& panel, const TankInfoData& tank, int skin) {
     if (skin == 0) return panel.add<SpriteElement>(kPlainLook, "tank_thumnail", tank.fileName);
-    if (skin == kUpgradedLook) return panel.add<SpriteElement>(kUpgradedLookAt, "tank_thumnail_5", tank.fileName);
+    if (skin == kUpgradedLook)
+        return panel.add<SpriteElement>(kUpgradedLookAt, "tank_thumnail_5", tank.fileName);
     const SkinData* data = SkinList::getInstance().getSkinForID(skin);
     return data ? panel.add<SpriteElement>(kSkinLook, "skin_thumnail", data->name) : nullptr;
 }

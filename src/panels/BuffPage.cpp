@@ -67,12 +67,13 @@ BuffPage::BuffPage() : myCoin_(webInfo().profile().GameMoney) {
 
 void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
     const std::size_t index = toggles_.size();
-    const Toggle& toggle = toggles_.emplace_back(Toggle{
-        .goodsIndex = place.goodsIndex,
-        .price = priceOf(place.goodsIndex),
-        .button = addOn<Button>(frame, place.button, "btn_coin", "DEFAULT", "coinBtn" + std::to_string(index)),
-        .priceTag = addOn<DisplayGroup>(frame, place.button),
-        .mark = addOn<DisplayGroup>(frame, {})});
+    const Toggle& toggle =
+        toggles_.emplace_back(Toggle{.goodsIndex = place.goodsIndex,
+                                     .price = priceOf(place.goodsIndex),
+                                     .button = addOn<Button>(frame, place.button, "btn_coin", "DEFAULT",
+                                                             "coinBtn" + std::to_string(index)),
+                                     .priceTag = addOn<DisplayGroup>(frame, place.button),
+                                     .mark = addOn<DisplayGroup>(frame, {})});
 
     toggle.priceTag->add<SpriteElement>(kCoinIcon, "icon_coin_s");
     toggle.priceTag->add<Label>(kPrice, std::to_string(toggle.price), lettering::line(20));
@@ -89,7 +90,8 @@ void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
 
 void BuffPage::restoreChoice() {
     std::vector<int>& stored = MyInfo::getInstance().buffArray;
-    for (const Toggle& toggle : toggles_) toggle.mark->visble = std::ranges::count(stored, toggle.goodsIndex) > 0;
+    for (const Toggle& toggle : toggles_)
+        toggle.mark->visble = std::ranges::count(stored, toggle.goodsIndex) > 0;
     if (priceSum() > myCoin_) {
         stored.clear();
         for (const Toggle& toggle : toggles_) toggle.mark->visble = false;

@@ -42,8 +42,10 @@ ContinueOffer::ContinueOffer(const SaleBadges& badges, int heldStreak) {
     addDimmer();
     frame_ = add<ContinueLayer>(kFrame, badges);
     for (std::size_t i = 0; i < kContinueGoods.size(); ++i)
-        addOffer(kFrame + Point{kColumns[i], kButtonRow}, kContinueGoods[i], kContinueGoods[i].level <= heldStreak);
-    buttons_.push_back(addButton(kFrame + kCloseButton, "btn_close", {this, [this] { closeTouched.emit(); }}));
+        addOffer(kFrame + Point{kColumns[i], kButtonRow}, kContinueGoods[i],
+                 kContinueGoods[i].level <= heldStreak);
+    buttons_.push_back(
+        addButton(kFrame + kCloseButton, "btn_close", {this, [this] { closeTouched.emit(); }}));
     buttons_.back()->hasOverLabel = false;
 }
 

@@ -13,7 +13,8 @@ Dialog::Dialog(const Ref<IDisplayObject>& picture, const Layout& layout, const s
     addDimmer();
     picture->moveTo(layout.picture);
     addChild(picture);
-    button_ = addAnswer(layout.picture + layout.button, buttonSprite.empty() ? "btn_gray_s" : buttonSprite, true);
+    button_ =
+        addAnswer(layout.picture + layout.button, buttonSprite.empty() ? "btn_gray_s" : buttonSprite, true);
     if (buttonSprite.empty()) addOn<Label>(button_, kCaption, "확인", lettering::line(24));
     addAnswer(layout.picture + layout.closeButton, "btn_close", false);
 }

@@ -70,10 +70,13 @@ void OptionPopupLayer::build() {
     addSwitch(kEffectSwitch, "btn_op01", &OptionInfo::isEffect);
     addSwitch(kPhotoSwitch, "btn_op03", &OptionInfo::isViewImage);
 
-    const auto link = [this](const std::string& url) { return Callback<>(this, [url] { platform().openUrl(url); }); };
+    const auto link = [this](const std::string& url) {
+        return Callback<>(this, [url] { platform().openUrl(url); });
+    };
     const Settings& settings = platform().settings();
     addControl(kFaqButton, "btn_inquiry", link(settings.faqSite + "/m/faq/faq.asp?gameCode=Sorbek"));
-    addControl(kPolicyButton, "btn_management_policy", link(settings.policySite + "/mobile/GamePolicyPelvad.asp"));
+    addControl(kPolicyButton, "btn_management_policy",
+               link(settings.policySite + "/mobile/GamePolicyPelvad.asp"));
     addExits();
 
     add<Label>(kUserId, "UserID " + MyInfo::getInstance().user_id, lettering::line(15, Align::Left));
@@ -102,7 +105,8 @@ void OptionPopupLayer::addExits() {
         const auto leave = addControl(kLeaveButton, "btn_gray", {this, &OptionPopupLayer::askToLeave});
         addOn<Label>(leave, kLeaveCaption, "로비로 나가기", lettering::line(25));
     } else {
-        addControl(kLogOutButton, "kakao_logout", {this, &OptionPopupLayer::askToLogOut})->hasOverLabel = false;
+        addControl(kLogOutButton, "kakao_logout", {this, &OptionPopupLayer::askToLogOut})->hasOverLabel =
+            false;
         addControl(kWithdrawButton, "btn_withdraw", {this, &OptionPopupLayer::askToWithdraw});
     }
 }
@@ -126,7 +130,9 @@ void OptionPopupLayer::askToLogOut() {
 }
 
 void OptionPopupLayer::askToWithdraw() {
-    confirm(kWithdrawQuestion, [] { SignOut::getInstance().withdraw(); }, [] { web().Log().WITHDRAWAL_CANCEL(); });
+    confirm(
+        kWithdrawQuestion, [] { SignOut::getInstance().withdraw(); },
+        [] { web().Log().WITHDRAWAL_CANCEL(); });
 }
 
 void OptionPopupLayer::askToLeave() {
