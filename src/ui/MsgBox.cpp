@@ -36,8 +36,8 @@ void setCenteredLines(Label& label, std::string_view text) {
 
 Ref<Label> fittedLabel(std::string_view text) {
     for (int size = kLargestText;; --size) {
-        auto label =
-            make<Label>("", LabelStyle{.color = 0xFFFFFF, .size = size, .leading = 4, .outline = {4}});
+        auto label = make<Label>(
+            "", LabelStyle{.color = 0xFFFFFF, .size = size, .leading = 4, .outline = MsgBox::kTextOutline});
         setCenteredLines(*label, text);
         const bool fits = label->width() <= kMessageRoom.width && label->height() <= kMessageRoom.height;
         if (fits || size == kSmallestText) return label;

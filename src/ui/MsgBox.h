@@ -20,6 +20,9 @@ public:
     // The last two are each a box's only button.
     enum Flag : unsigned { YES = 1, NO = 2, OK = 4, CANCEL = 8, USE_FTANK = 16, GO_CHARGE = 32 };
 
+    // In the navy of the art's outlines.
+    static constexpr Outline kTextOutline{4, 0x1B2140};
+
     // Receives the flag of the button that was pressed, or NO for the close button, while the box is still on
     // screen. It may be empty, and does nothing once its owner has gone.
     class Completion {

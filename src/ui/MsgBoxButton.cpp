@@ -15,7 +15,11 @@ constexpr Point kCoin{99, 12};
 constexpr Point kPrice{159, 24};
 
 constexpr LabelStyle captionStyle(std::uint32_t color = 0xFFFFFF) {
-    return {.color = color, .size = 23, .align = Align::Center, .valign = VAlign::Center, .outline = {4}};
+    return {.color = color,
+            .size = 23,
+            .align = Align::Center,
+            .valign = VAlign::Center,
+            .outline = MsgBox::kTextOutline};
 }
 
 void loadWideButtonFiles() {
