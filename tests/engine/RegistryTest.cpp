@@ -73,5 +73,30 @@ TEST_F(Registries, ABatchEndsWhenItsFilesAreDisposedUnderIt) {
     EXPECT_EQ(log, "1 2 3 4 complete ");
 }
 
+TEST_F(Registries, EachSwitchSilencesItsOwnKindWithoutStoppingIt) {
+    installResources();
+    sounds.push(SoundManager::kLobbyMusic);
+    sounds.push(SoundManager::kButtonSound);
+    loadPushed();
+    sounds.setIsBgm(false);
+    sounds.playMusic();
+    sounds.play(SoundManager::kButtonSound);
+    const Channel* music = sounds.element(SoundManager::kLobbyMusic)->channel();
+    const Channel* effect = sounds.element(SoundManager::kButtonSound)->channel();
+    ASSERT_TRUE(music && effect);
+    EXPECT_EQ(music->volume(), 0);
+    EXPECT_EQ(effect->volume(), 1);
+
+    sounds.setIsBgm(true);
+    sounds.setIsEffect(false);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(music->volume(), 1);
+    EXPECT_EQ(effect->volume(), 0);
+
+    sounds.dispose();
+    sounds.playMusic();
+    EXPECT_THAT(missing(), testing::ElementsAre("sound Campaign_cp1"));
+}
+
 }  // namespace
 }  // namespace brakkon::test

@@ -43,6 +43,9 @@ Harness::Harness(PlatformConfig config, Millis now)
         missing_.insert(std::string(kind) + ' ' + std::string(name) + (label.empty() ? "" : ":") +
                         std::string(label));
     });
+    diagnostics.packetDropped.connect(&listener_, [this](int opcode, auto reason) {
+        droppedPackets_.push_back(std::to_string(opcode) + ": " + std::string(reason));
+    });
     diagnostics.textDrawn.connect(&listener_, [this](auto text, Rect bounds) {
         texts_.push_back({std::string(text), {}, bounds});
     });
@@ -171,7 +174,11 @@ Bitmap Harness::screen() {
 }
 
 void Harness::saveScreen(const std::string& name) {
-    EXPECT_TRUE(files::replace(buildFolder() / "screens" / (name + ".png"), screen().encodePng()));
+    files::Path folder = buildFolder() / "screens";
+    if (const Size stage = platform_.stage().size(); stage != PlatformConfig().stageSize) {
+        folder /= std::to_string(stage.width) + 'x' + std::to_string(stage.height);
+    }
+    EXPECT_TRUE(files::replace(folder / (name + ".png"), screen().encodePng()));
 }
 
 }  // namespace brakkon::test

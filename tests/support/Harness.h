@@ -56,11 +56,13 @@ public:
 
     // These step one frame and rasterise it; no other frame is rasterised.
     Bitmap screen();
-    // To screens/<name>.png in the build folder.
+    // To screens/<name>.png in the build folder; on another stage than 800x480, to screens/<size>/<name>.png.
     void saveScreen(const std::string& name);
 
     // Every sprite, label and sound that was asked for and does not exist.
     const std::set<std::string>& missing() const { return missing_; }
+    // Every message from the game server that the client could not take, as its opcode and the reason.
+    const std::vector<std::string>& droppedPackets() const { return droppedPackets_; }
 
 private:
     struct Drawn {
@@ -81,6 +83,7 @@ private:
     std::vector<Drawn> texts_;
     std::vector<Drawn> sprites_;
     std::set<std::string> missing_;
+    std::vector<std::string> droppedPackets_;
     Platform platform_;
     Owner listener_;
 };

@@ -1,0 +1,53 @@
+// The real application, headless, against the sandbox. A test that uses it fails on any sprite, label or
+// sound that was asked for and does not exist, and on any dropped packet.
+//
+// With BRAKKON_STAGE=1280x720 in the environment, every launch has that stage unless it names its own.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "base/Object.h"
+#include "support/Harness.h"
+#include "support/SandboxFixture.h"
+
+namespace brakkon::test {
+
+class Application : public Harness {
+public:
+    Application(PlatformConfig config, Millis now);
+    ~Application();
+
+private:
+    Ref<Object> entry_;
+};
+
+class Journey : public testing::Test {
+protected:
+    ~Journey() override { quit(); }
+
+    sandbox::Sandbox& server() { return services.server(); }
+
+    // Starts the application, or starts it again: the documents folder and the sandbox stay as they are.
+    void launch(std::optional<Size> stage = {});
+    // The same, but with the terms accepted and the resources in storage.
+    void launchInstalled(std::optional<Size> stage = {});
+    // Touches the title screen and waits until it has handed over.
+    void passTitle();
+    // All of it for a player who is past the first set-up, up to the certified link. Gives the member id.
+    int startInLobby(std::optional<Size> stage = {});
+    void quit();
+
+    SandboxFixture services;
+    TempFolder documents;
+    // For the next launch.
+    PlatformConfig config = services.config();
+    std::unique_ptr<Application> game;
+
+private:
+    Millis now_ = Harness::kStartTime;
+};
+
+}  // namespace brakkon::test
