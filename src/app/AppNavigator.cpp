@@ -1,6 +1,8 @@
 #include "app/AppNavigator.h"
 
 #include "engine/VexelView.h"
+#include "screens/match/result/GameResultScene.h"
+#include "screens/match/room/WaitingRoomScene.h"
 
 namespace brakkon {
 
@@ -36,12 +38,14 @@ void AppNavigator::openMatch(MatchSetup) {
     keep(nullptr);
 }
 
-void AppNavigator::openResult(std::shared_ptr<ResultInfo>) {
-    keep(nullptr);
+void AppNavigator::openResult(std::shared_ptr<ResultInfo> result) {
+    const auto scene = make<GameResultScene>(std::move(result));
+    keep(scene);
+    scene->loadResource();
 }
 
-void AppNavigator::openWaitingRoom(bool) {
-    keep(nullptr);
+void AppNavigator::openWaitingRoom(bool isSendStart) {
+    keep(make<WaitingRoomScene>(isSendStart));
 }
 
 void AppNavigator::startGame() {

@@ -13,9 +13,9 @@ Dialog::Dialog(const Ref<IDisplayObject>& picture, const Layout& layout, const s
     addDimmer();
     picture->moveTo(layout.picture);
     addChild(picture);
-    button_ =
+    const auto button =
         addAnswer(layout.picture + layout.button, buttonSprite.empty() ? "btn_gray_s" : buttonSprite, true);
-    if (buttonSprite.empty()) addOn<Label>(button_, kCaption, "확인", lettering::line(24));
+    if (buttonSprite.empty()) addOn<Label>(button, kCaption, "확인", lettering::line(24));
     addAnswer(layout.picture + layout.closeButton, "btn_close", false);
 }
 

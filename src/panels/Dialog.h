@@ -22,9 +22,6 @@ public:
     // Sent after the dialog has disposed itself: true for the main button.
     Signal<bool> closed;
 
-protected:
-    Ref<UIElement> button_;
-
 private:
     Ref<UIElement> addAnswer(Point position, const std::string& sprite, bool isAccepted);
 };

@@ -1,0 +1,49 @@
+#include "screens/match/UserPlate.h"
+
+#include <array>
+
+#include "data/UserInfo.h"
+#include "panels/Lettering.h"
+
+namespace brakkon {
+namespace {
+
+constexpr std::array kLeagueLetters{"", "D", "C", "B", "A", "S"};
+
+struct Layout {
+    Point league;
+    Point name;
+};
+
+constexpr Layout kLeftSide{.league = {62, 4}, .name = {110, 29}};
+constexpr Layout kRightSide{.league = {-53, 4}, .name = {-53, 29}};
+constexpr Point kPhoto{1, 1};
+
+}  // namespace
+
+UserPlate::UserPlate(Align side, std::string_view placeholder) {
+    const Layout& layout = side == Align::Right ? kRightSide : kLeftSide;
+    add<SpriteElement>({}, "user_pic_bg");
+    league_ = add<SpriteElement>(layout.league, "league_icon_league", "");
+    league_->visble = false;
+    name_ = add<Label>(layout.name, placeholder, lettering::gothic(lettering::line(19, side)));
+}
+
+void UserPlate::setUser(const UserInfo* user) {
+    const int league = user ? user->leagueType : 0;
+    league_->visble = league > 0 && league < std::ssize(kLeagueLetters);
+    if (league_->visble) league_->setLabel(kLeagueLetters[static_cast<std::size_t>(league)]);
+    name_->setText(user ? user->nickname : "");
+    photo_ = user ? user->webImage : nullptr;
+}
+
+void UserPlate::render(VexelView& view) {
+    DisplayGroup::render(view);
+    if (!photo_) return;
+    // The match places the same picture elsewhere.
+    photo_->parentLayer = this;
+    photo_->moveTo(kPhoto);
+    photo_->render(view);
+}
+
+}  // namespace brakkon

@@ -1,0 +1,58 @@
+// The figures of a result, written into the fields of the screen's background, and the player's balances
+// above.
+#pragma once
+
+#include "engine/DisplayGroup.h"
+#include "engine/Label.h"
+#include "engine/SpriteElement.h"
+#include "screens/match/UserPlate.h"
+
+namespace brakkon {
+
+struct ResultInfo;
+
+class ResultUserSlot final : public UserPlate {
+public:
+    explicit ResultUserSlot(Align side) : UserPlate(side, "아이디는최대여덟") {}
+};
+
+// A mark for each win toward the reward. It draws one sprite at every place.
+class WinnerPoint final : public DisplayGroup {
+public:
+    static constexpr int kWinsForReward = 10;
+
+    explicit WinnerPoint(int wins);
+    void render(VexelView& view) override;
+
+    int value;
+
+private:
+    Ref<SpriteElement> mark_;
+};
+
+class ResultBoard final : public DisplayGroup {
+public:
+    explicit ResultBoard(const ResultInfo& ri);
+
+private:
+    void addPlayers(const ResultInfo& ri);
+    void addFigures(const ResultInfo& ri);
+};
+
+// Looks like the lobby's top bar, with every button switched off.
+class ResultTopBar final : public DisplayGroup {
+public:
+    ResultTopBar();
+
+    // Shows the profile's coins and gems.
+    void update();
+    // Icons are only ever added.
+    void setEnergy(int energy);
+
+private:
+    Ref<Label> coins_;
+    Ref<Label> gems_;
+    int energyIcons_ = 0;
+};
+
+}  // namespace brakkon
