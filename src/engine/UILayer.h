@@ -45,7 +45,7 @@ public:
     }
 
     // The child that a press at this point of the view would belong to.
-    UIElement* elementAt(Point point) const;
+    virtual UIElement* elementAt(Point point) const;
 
     StableList<Ref<IDisplayObject>> list;
     Ref<Tween> tween;

@@ -1,0 +1,29 @@
+// A full-screen page of the lobby. From its construction it is the current page and lies under the loading
+// overlay; it loads its sprites, fetches what it needs, builds itself and then calls finishLoading().
+#pragma once
+
+#include <initializer_list>
+
+#include "screens/lobby/common/TopPage.h"
+
+namespace brakkon {
+
+class LobbyPage : public UILayer_Bytolbar {
+public:
+    // The top bar of the page that a row or a popup is on; null when there is none.
+    static TopPage* topPageOf(UILayer_Bytolbar& layer);
+
+    // Null until the page has added it.
+    Ref<TopPage> topPage;
+
+protected:
+    LobbyPage();
+
+    // When every file is there already, `onLoaded` runs before this returns.
+    void loadSprites(std::initializer_list<const char*> files, Callback<> onLoaded);
+    void addTopBar();
+    // Lowers the overlay and starts taking touches.
+    void finishLoading();
+};
+
+}  // namespace brakkon

@@ -1,0 +1,45 @@
+// The bar across the top of a lobby page: energy with the time to its next refill, coins, gems and the menu.
+// Whoever changes a balance calls update().
+#pragma once
+
+#include <vector>
+
+#include "engine/Label.h"
+#include "ui/UILayer_Bytolbar.h"
+
+namespace brakkon {
+
+class GNBLayer;
+class JsonValue;
+
+class TopPage final : public UILayer_Bytolbar {
+public:
+    TopPage();
+    ~TopPage() override;
+
+    void update();
+    // Both fetch, and then update.
+    void request_GETGAMEUSER();
+    void request_ENERGYINFO();
+
+    void closeGnb();
+
+private:
+    void addChargeButtons();
+    void openGnb();
+    void onTick();
+    void drawCountdown();
+    void onEnergyInfo(const JsonValue& answer);
+
+    std::vector<Ref<SpriteElement>> vecSeEnergy;
+    Ref<Label> energy_;
+    Ref<Label> countdown_;
+    Ref<Label> coins_;
+    Ref<Label> gems_;
+    Ref<SpriteElement> badge_;
+    Ref<GNBLayer> gnbLayer;
+    // Runs after an error answer, during which the countdown does not ask again.
+    Handle refetchPause_;
+};
+
+}  // namespace brakkon
