@@ -1,6 +1,7 @@
 #include "app/AppNavigator.h"
 
 #include "engine/VexelView.h"
+#include "screens/lobby/setup/CharSelectPage.h"
 #include "screens/match/result/GameResultScene.h"
 #include "screens/match/room/WaitingRoomScene.h"
 
@@ -27,7 +28,7 @@ void AppNavigator::openChargePage(ChargeTab) {
 }
 
 void AppNavigator::openFirstSetup() {
-    show(nullptr);
+    show(make<CharSelectPage>());
 }
 
 void AppNavigator::openTutorial() {

@@ -8,6 +8,7 @@ namespace brakkon {
 namespace {
 
 constexpr std::string_view kEveryRace = "ALL";
+constexpr int kTeleportShot = 12;
 
 }  // namespace
 
@@ -16,6 +17,13 @@ ItemData ItemData::clone() const {
     copy.equipSlot = 0;
     copy.equipIndex = 0;
     return copy;
+}
+
+std::string ItemData::pictureFor(std::string_view race) const {
+    if (seq != kTeleportShot) return label;
+    const std::string tribe = toLowerAscii(race);
+    if (tribe == "earth") return "TeleportShotEarth";
+    return tribe == "pluto" ? "TeleportShotPluto" : "TeleportShotGuardians";
 }
 
 std::map<int, ItemList::Items> ItemList::getTribeItem(std::string_view race) const {

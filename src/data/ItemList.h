@@ -15,6 +15,8 @@ namespace brakkon {
 struct ItemData {
     // A copy that belongs to no slot.
     ItemData clone() const;
+    // The label of its icon for a tank of that race (in any case).
+    std::string pictureFor(std::string_view race) const;
 
     int seq = 0;
     std::string name;

@@ -69,10 +69,12 @@ void WebAbstract::setURLVarForEnc(std::string_view reqId, const WebParams& urlVa
 void WebAbstract::request(std::string_view requestId) {
     const auto webReq = getWebReq(requestId);
     if (!webReq) return;
-    if (std::ranges::find(vecQueReuest, requestId, &WebReq::reqId) == vecQueReuest.end()) {
-        vecQueReuest.push_back(webReq);
-    }
+    if (!isPending(requestId)) vecQueReuest.push_back(webReq);
     sendHead();
+}
+
+bool WebAbstract::isPending(std::string_view reqId) const {
+    return std::ranges::find(vecQueReuest, reqId, &WebReq::reqId) != vecQueReuest.end();
 }
 
 void WebAbstract::retry() {

@@ -42,6 +42,8 @@ public:
     // Sends the request whose transfer failed again, unless one is under way.
     void retry();
     bool isBusy() const { return transfer_.isActive(); }
+    // Whether that request is waiting or under way. Making it again would send nothing.
+    bool isPending(std::string_view reqId) const;
 
     // RSA and Base64. Without a usable key the program ends: nothing falls back to plain text.
     static std::string getEncSz(std::string_view szTg);
