@@ -35,6 +35,7 @@ constexpr Point kUpgradedLookAt{100, 101};
 constexpr Point kSkinLook{58, 16};
 constexpr Point kShine{7, -10};
 constexpr double kTankScale = 1.2;
+constexpr LabelStyle kTitleStyle = lettering::block(15, Align::Left, lettering::kYellow);
 
 Ref<SpriteElement> addLook(DisplayGroup& panel, const TankInfoData& tank, int skin) {
     if (skin == 0) return panel.add<SpriteElement>(kPlainLook, "tank_thumnail", tank.fileName);
@@ -50,13 +51,14 @@ BuffLayer::BuffLayer() {
     for (const char* file : kFiles) SpriteManager::getInstance().direct(file);
     add<SpriteElement>(kFrame, "buff_popup");
     add<SpriteElement>(kTitle, "icon_title");
-    for (const auto& [panel, title] : {std::pair{kMainPanel, "주탱크"}, {kSupportPanel, "보조탱크"}}) {
-        add<SpriteElement>(panel, "change_item_bg");
-        add<Label>(panel + kPanelTitle, title, lettering::block(15, Align::Left, lettering::kYellow));
-    }
+    add<SpriteElement>(kMainPanel, "change_item_bg");
+    add<SpriteElement>(kSupportPanel, "change_item_bg");
     add<SpriteElement>(kFirstItem, "icon_item_1");
     add<SpriteElement>(kSecondItem, "icon_item_2");
     tanks_ = add<DisplayGroup>({});
+    // Over the tanks, whose barrels reach into that corner.
+    add<Label>(kMainPanel + kPanelTitle, "주탱크", kTitleStyle);
+    add<Label>(kSupportPanel + kPanelTitle, "보조탱크", kTitleStyle);
     update();
 }
 
@@ -75,7 +77,7 @@ void BuffLayer::addTank(Point panel, const TankInfoData& tank, int level, int sk
     group->add<Label>(kLevelWord, "Lv", lettering::block(16));
     group->add<Label>(kLevel, std::to_string(level), lettering::block(16, Align::Left, lettering::kYellow));
     group->add<RaceIcon>(kRace, tank.tribe);
-    group->add<Label>(kName, tank.tankName, lettering::block(14));
+    group->add<Label>(kName, tank.tankName, lettering::block(13));
     if (const auto look = addLook(*group, tank, skin)) look->scaleX = look->scaleY = kTankScale;
     group->add<SpriteElement>(kShine, "shine");
 }

@@ -1,8 +1,6 @@
 // The background of the buff choice: the buffs' pictures, beside the two tanks that they would strengthen.
 #pragma once
 
-#include <string_view>
-
 #include "engine/DisplayGroup.h"
 
 namespace brakkon {

@@ -54,7 +54,7 @@ void ContinueOffer::addOffer(Point position, const StreakGoods& goods, bool isHe
     button->enable = !isHeld;
     buttons_.push_back(button);
     addOn<SpriteElement>(button, kCoinIcon, "icon_coin_s");
-    addOn<Label>(button, kPrice, std::to_string(goods.price), lettering::block(18));
+    addOn<Label>(button, kPrice, std::to_string(goods.price), lettering::block(17));
     if (isHeld) add<SpriteElement>(position, "BTN_00_over");
 }
 

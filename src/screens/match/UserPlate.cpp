@@ -15,18 +15,20 @@ struct Layout {
     Point name;
 };
 
-constexpr Layout kLeftSide{.league = {62, 4}, .name = {110, 29}};
-constexpr Layout kRightSide{.league = {-53, 4}, .name = {-53, 29}};
+constexpr Layout kLeftSide{.league = {40, 32}, .name = {72, 29}};
+constexpr Layout kRightSide{.league = {-15, 32}, .name = {-15, 29}};
 constexpr Point kPhoto{1, 1};
+constexpr double kLeagueScale = 0.68;
 
 }  // namespace
 
 UserPlate::UserPlate(Align side, std::string_view placeholder) {
     const Layout& layout = side == Align::Right ? kRightSide : kLeftSide;
-    add<SpriteElement>({}, "user_pic_bg");
+    frame_ = add<SpriteElement>({}, "user_pic_bg");
     league_ = add<SpriteElement>(layout.league, "league_icon_league", "");
+    league_->scaleX = league_->scaleY = kLeagueScale;
     league_->visble = false;
-    name_ = add<Label>(layout.name, placeholder, lettering::gothic(lettering::line(19, side)));
+    name_ = add<Label>(layout.name, placeholder, lettering::gothic(lettering::line(20, side)));
 }
 
 void UserPlate::setUser(const UserInfo* user) {
@@ -38,12 +40,15 @@ void UserPlate::setUser(const UserInfo* user) {
 }
 
 void UserPlate::render(VexelView& view) {
-    DisplayGroup::render(view);
-    if (!photo_) return;
-    // The match places the same picture elsewhere.
-    photo_->parentLayer = this;
-    photo_->moveTo(kPhoto);
-    photo_->render(view);
+    frame_->render(view);
+    if (photo_) {
+        // The match places the same picture elsewhere.
+        photo_->parentLayer = this;
+        photo_->moveTo(kPhoto);
+        photo_->render(view);
+    }
+    league_->render(view);
+    name_->render(view);
 }
 
 }  // namespace brakkon

@@ -23,6 +23,7 @@ public:
     void render(VexelView& view) override;
 
 private:
+    Ref<SpriteElement> frame_;
     Ref<SpriteElement> league_;
     Ref<Label> name_;
     // It belongs to the player's record, and outlives the plate.

@@ -26,7 +26,7 @@ constexpr Point kNewTankMarker{116, 2};
 constexpr Point kEventBanner{80, 120};
 constexpr Point kFeet{85, 113};
 // A skin's picture hangs from its corner, where a tank's stands on its feet.
-constexpr Point kFeetInSkin{45, 80};
+constexpr Point kFeetInSkin{38, 67};
 constexpr double kPictureScale = 1.2;
 
 constexpr TankPictures kPictures{"tank_thumnail", "tank_thumnail_5", "skin_thumnail"};

@@ -31,12 +31,12 @@ constexpr Point kReward{326, 422};
 constexpr Point kEnergyIcon{18, 3};
 constexpr Point kEnergyStep{44, 0};
 constexpr int kMostEnergyIcons = 5;
-constexpr Point kCoinIcon{296, 7};
-constexpr Point kCoins{444, 26};
-constexpr Point kGemIcon{498, 7};
-constexpr Point kGems{634, 26};
-constexpr std::array<Point, 3> kChargeButtons{{{248, 7}, {452, 7}, {642, 7}}};
-constexpr Point kMenuButton{696, 4};
+constexpr Point kCoinIcon{342, 7};
+constexpr Point kCoins{505, 26};
+constexpr Point kGemIcon{558, 7};
+constexpr Point kGems{665, 26};
+constexpr std::array<Point, 3> kChargeButtons{{{290, 8}, {510, 8}, {670, 8}}};
+constexpr Point kMenuButton{718, 5};
 
 }  // namespace
 

@@ -14,11 +14,11 @@
 namespace brakkon {
 namespace {
 
-constexpr Point kTank{100, 104};
+constexpr Point kTank{112, 110};
 constexpr double kTankScale = 1.5;
-constexpr Point kTankName{186, 36};
-constexpr Point kTankRace{188, 58};
-constexpr Point kTankRaceWord{216, 71};
+constexpr Point kTankName{196, 36};
+constexpr Point kTankRace{198, 58};
+constexpr Point kTankRaceWord{226, 71};
 constexpr Point kTankSlot{352, 18};
 constexpr Point kTankText{16, 112};
 
