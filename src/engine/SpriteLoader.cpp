@@ -52,7 +52,8 @@ bool SpriteLoader::read(const Bytes& bytes) {
 const MovieElement* SpriteLoader::getMovie(SpriteElement& element, bool isCount) const {
     const auto found = movieLists_.find(element.label);
     if (found != movieLists_.end()) return found->second.getMovieElement(element, isCount);
-    if (isComplete_) Diagnostics::getInstance().missing.emit("sprite", element.type, element.label);
+    if (isComplete_ && !element.label.empty())
+        Diagnostics::getInstance().missing.emit("sprite", element.type, element.label);
     return nullptr;
 }
 

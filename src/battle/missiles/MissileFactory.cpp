@@ -1,0 +1,32 @@
+#include "battle/missiles/MissileFactory.h"
+
+#include <algorithm>
+
+#include "data/WeaponData.h"
+
+namespace brakkon {
+namespace {
+
+template <class T>
+Ref<Missile> build(Tank& shooter, std::string_view sprite, const WeaponData& weapon) {
+    return make<T>(shooter, sprite, "Missile", weapon);
+}
+
+struct Kind {
+    MissileClass name;
+    decltype(&build<DefaultMissile>) make;
+};
+
+// A class that is not listed flies as the first.
+constexpr Kind kKinds[] = {
+    {MissileClass::DefaultMissile, build<DefaultMissile>},
+};
+
+}  // namespace
+
+Ref<Missile> makeMissileOf(Tank& shooter, std::string_view sprite, const WeaponData& weapon) {
+    const Kind* kind = std::ranges::find(kKinds, weapon.missile, &Kind::name);
+    return (kind == std::end(kKinds) ? kKinds[0] : *kind).make(shooter, sprite, weapon);
+}
+
+}  // namespace brakkon
