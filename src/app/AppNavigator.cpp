@@ -2,6 +2,7 @@
 
 #include "engine/VexelView.h"
 #include "screens/lobby/setup/CharSelectPage.h"
+#include "screens/match/GameScene.h"
 #include "screens/match/result/GameResultScene.h"
 #include "screens/match/room/WaitingRoomScene.h"
 
@@ -35,8 +36,10 @@ void AppNavigator::openTutorial() {
     openMainPage();
 }
 
-void AppNavigator::openMatch(MatchSetup) {
-    keep(nullptr);
+void AppNavigator::openMatch(MatchSetup setup) {
+    const auto scene = make<GameScene>(std::move(setup));
+    keep(scene);
+    scene->loadGameResource();
 }
 
 void AppNavigator::openResult(std::shared_ptr<ResultInfo> result) {

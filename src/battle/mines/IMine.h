@@ -14,7 +14,8 @@ public:
     virtual bool checkMine(Point point) = 0;
     // From the start of its action or explosion until it is disposed. The match's end waits for it.
     virtual bool isGoingOff() const = 0;
-    // The server's notice for an object that acts by itself. Others ignore it.
+    // The server's notice for an object that acts by itself, and which then takes the camera and the notice's
+    // new number. Others ignore it.
     virtual void action(const ObjectActionInfo&) {}
 
     // Takes the notice's number, place and crater, and explodes.
