@@ -1,5 +1,6 @@
 #include "engine/PopUp.h"
 
+#include "base/XmlNode.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/SpriteManager.h"
@@ -11,6 +12,8 @@ constexpr Point kPanel{186, 87};
 constexpr Point kCloseButton{380, 8};
 constexpr Point kMark{189, 23};
 constexpr Point kMessage{220, 100};
+constexpr Size kMessageRoom{390, 136};
+constexpr int kSmallestMessage = 14;
 constexpr Point kOnlyButton{149, 240};
 constexpr Point kLeftButton{94, 240};
 constexpr Point kRightButton{204, 240};
@@ -33,7 +36,6 @@ PopUp::PopUp(Type type, const std::string& markName) : wasLoading_(std::exchange
     add<SpriteElement>({}, "popup_bg", "popup_M");
     addButton(kCloseButton, "btn_close", NO)->hasOverLabel = false;
     add<SpriteElement>(kMark, "popup_img", markName);
-    message_ = add<Label>(kMessage, "", kMessageStyle);
     addAnswerButtons(type);
     createUI();
 }
@@ -70,7 +72,16 @@ Ref<Button> PopUp::addButton(Point position, const std::string& sprite, Answer a
 }
 
 void PopUp::setText(std::string_view text) {
-    if (message_) message_->setText(text);
+    // A text that is too long for the panel is set smaller.
+    const std::string centred = "<p align='center'>" + escapeXml(text) + "</p>";
+    for (LabelStyle style = kMessageStyle; style.size >= kSmallestMessage; --style.size) {
+        if (message_) message_->dispose();
+        list.removeFirst([](const auto& child) { return child->isDisposed(); });
+        const auto label = add<Label>(kMessage, "", style);
+        label->setHtmltext(centred);
+        message_ = label;
+        if (label->width() <= kMessageRoom.width && label->height() <= kMessageRoom.height) break;
+    }
 }
 
 void PopUp::apply() {
