@@ -18,7 +18,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
-#include "platform/views/Dialog.h"
+#include "platform/views/SystemDialog.h"
 #include "support/SpriteBuilder.h"
 #include "support/TempFolder.h"
 
@@ -185,7 +185,7 @@ void IdleFrame(benchmark::State& state) {
     scene.sprites.resize(100);
     EngineSide engine(scene);
     engine.layer().add<Label>({10, 10}, "화면을 터치해주세요.", LabelStyle{.size = 30});
-    Dialog::show("공지사항", "내용", {"확인"});
+    SystemDialog::show("공지사항", "내용", {"확인"});
     platform().loop().every(1s, {&engine.layer(), [] {}});
     engine.drawFrame();
     engine.drawFrame();

@@ -23,7 +23,7 @@ struct Library {
 
 // The library's stroker only takes whole pixels. A pixel's coverage says how far the edge reaches into it,
 // so a disc around each one gives a smooth edge at any distance.
-Mask Mask::grown(double reach) const {
+Coverage Coverage::grown(double reach) const {
     const int border = toInt32(std::ceil(reach));
     const int side = 2 * border + 1;
     std::vector<int> disc;
@@ -31,7 +31,7 @@ Mask Mask::grown(double reach) const {
         for (int x = -border; x <= border; ++x) disc.push_back(toInt32(255 * (reach - std::hypot(x, y))));
     }
 
-    Mask wider{left - border, top - border, {size.width + 2 * border, size.height + 2 * border}};
+    Coverage wider{left - border, top - border, {size.width + 2 * border, size.height + 2 * border}};
     wider.coverage.resize(static_cast<std::size_t>(wider.size.width * wider.size.height));
     for (int at = 0; at < std::ssize(coverage); ++at) {
         const int covered = coverage.data()[at];
@@ -50,7 +50,7 @@ Mask Mask::grown(double reach) const {
     return wider;
 }
 
-void Mask::paint(Bitmap& target, int penX, int baseline, std::uint32_t color) const {
+void Coverage::paint(Bitmap& target, int penX, int baseline, std::uint32_t color) const {
     const int atX = penX + left;
     const int atY = baseline + top;
     const int endX = std::min(size.width, target.width() - atX);
@@ -64,7 +64,7 @@ void Mask::paint(Bitmap& target, int penX, int baseline, std::uint32_t color) co
     }
 }
 
-const Mask& Glyph::outline(double reach) const {
+const Coverage& Glyph::outline(double reach) const {
     const auto found = outlines_.find(reach);
     return (found != outlines_.end() ? found : outlines_.emplace(reach, shape_.grown(reach)).first)->second;
 }
@@ -111,7 +111,7 @@ Glyph Typeface::rasterise(char32_t character) const {
         TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!cell) return {{}, advance};
 
-    Mask shape{std::min(left, 0), -std::max(rise, ascent()), {cell->w, cell->h}};
+    Coverage shape{std::min(left, 0), -std::max(rise, ascent()), {cell->w, cell->h}};
     for (int y = 0; y < cell->h; ++y) {
         const auto* line = static_cast<const std::uint8_t*>(cell->pixels) + y * cell->pitch;
         shape.coverage.insert(shape.coverage.end(), line, line + cell->w);

@@ -13,9 +13,9 @@
 namespace brakkon {
 
 // How much of each pixel a shape covers, from 0 to 255. It lies at (left, top) from the pen on the baseline.
-struct Mask {
+struct Coverage {
     // The same shape with its edge moved out by `reach` pixels, which need not be whole.
-    Mask grown(double reach) const;
+    Coverage grown(double reach) const;
     void paint(Bitmap& target, int penX, int baseline, std::uint32_t color) const;
 
     int left = 0;
@@ -26,16 +26,16 @@ struct Mask {
 
 class Glyph {
 public:
-    Glyph(Mask shape, int advance) : shape_(std::move(shape)), advance_(advance) {}
+    Glyph(Coverage shape, int advance) : shape_(std::move(shape)), advance_(advance) {}
 
     int advance() const { return advance_; }
-    const Mask& shape() const { return shape_; }
-    const Mask& outline(double reach) const;
+    const Coverage& shape() const { return shape_; }
+    const Coverage& outline(double reach) const;
 
 private:
-    Mask shape_;
+    Coverage shape_;
     int advance_;
-    mutable std::map<double, Mask> outlines_;
+    mutable std::map<double, Coverage> outlines_;
 };
 
 class Typeface {

@@ -3,8 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/views/Controls.h"
-#include "platform/views/Dialog.h"
 #include "platform/views/Picture.h"
+#include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
 #include "support/HttpServer.h"
@@ -114,7 +114,7 @@ TEST_F(Views, ADialogIsModalStaysOnTopAndAnswersOnce) {
     const auto show = [&] {
         const std::string text =
             "바람을 읽고 각도와 힘을 맞추어 상대의 탱크를 먼저 쓰러뜨리면 승리합니다.\n\n계속하시겠습니까?";
-        Dialog::show("공지사항", text, {"예", "아니오"})->answered.connect(&owner, [&](int button) {
+        SystemDialog::show("공지사항", text, {"예", "아니오"})->answered.connect(&owner, [&](int button) {
             trace.push_back(std::to_string(button));
         });
     };

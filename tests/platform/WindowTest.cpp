@@ -5,7 +5,7 @@
 #include "base/Object.h"
 #include "platform/Loop.h"
 #include "platform/Stage.h"
-#include "platform/views/Dialog.h"
+#include "platform/views/SystemDialog.h"
 #include "support/Harness.h"
 
 namespace brakkon::test {
@@ -67,7 +67,7 @@ TEST_F(Desktop, EscapeMinimisingAndClosingReachTheGame) {
 TEST(Platforms, FollowOneAnotherAndLeaveNothingBehind) {
     for (int run = 0; run < 2; ++run) {
         Harness harness;
-        Dialog::show("제목", "내용", {"확인"});
+        SystemDialog::show("제목", "내용", {"확인"});
         EXPECT_NE(harness.screen().pixel(400, 240), 0xFF000000);
     }
     EXPECT_EQ(Object::liveCount(), 0u);

@@ -5,7 +5,7 @@
 #include "platform/Http.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-#include "platform/views/Dialog.h"
+#include "platform/views/SystemDialog.h"
 
 namespace brakkon {
 namespace {
@@ -72,9 +72,8 @@ void DesktopMessenger::ask(const std::string& name, Form fields,
 void DesktopMessenger::showDialog(const std::string& title, const std::string& text,
                                   const std::vector<std::string>& buttons,
                                   std::function<void(bool)> onAnswer) {
-    Dialog::show(title, text, buttons)->answered.connect(this, [onAnswer = std::move(onAnswer)](int button) {
-        onAnswer(button == 0);
-    });
+    SystemDialog::show(title, text, buttons)
+        ->answered.connect(this, [onAnswer = std::move(onAnswer)](int button) { onAnswer(button == 0); });
 }
 
 void DesktopMessenger::logIn() {

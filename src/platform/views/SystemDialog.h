@@ -8,11 +8,11 @@
 
 namespace brakkon {
 
-class Dialog : public View {
+class SystemDialog : public View {
 public:
     // Puts a dialog above every other view. The first button is the main action, and BACK is the last.
-    static Ref<Dialog> show(const std::string& title, const std::string& text,
-                            const std::vector<std::string>& buttons);
+    static Ref<SystemDialog> show(const std::string& title, const std::string& text,
+                                  const std::vector<std::string>& buttons);
 
     std::string caption() const override { return title_; }
 
@@ -24,7 +24,7 @@ protected:
     bool onBack() override;
 
 private:
-    Dialog(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
+    SystemDialog(const std::string& title, const std::string& text, const std::vector<std::string>& buttons);
 
     void addButtons(View& panel, const std::vector<std::string>& labels);
     void answer(int button);

@@ -1,4 +1,4 @@
-#include "platform/views/Dialog.h"
+#include "platform/views/SystemDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,14 +93,15 @@ Ref<TextBox> makeText(const std::string& text) {
 
 }  // namespace
 
-Ref<Dialog> Dialog::show(const std::string& title, const std::string& text,
-                         const std::vector<std::string>& buttons) {
-    const Ref<Dialog> dialog(new Dialog(title, text, buttons));
+Ref<SystemDialog> SystemDialog::show(const std::string& title, const std::string& text,
+                                     const std::vector<std::string>& buttons) {
+    const Ref<SystemDialog> dialog(new SystemDialog(title, text, buttons));
     platform().stage().addSystemView(dialog);
     return dialog;
 }
 
-Dialog::Dialog(const std::string& title, const std::string& text, const std::vector<std::string>& buttons)
+SystemDialog::SystemDialog(const std::string& title, const std::string& text,
+                           const std::vector<std::string>& buttons)
     : View(platform().stage().size()), title_(title), lastButton_(static_cast<int>(buttons.size()) - 1) {
     setTouchable(true);
     const auto box = makeText(text);
@@ -115,7 +116,7 @@ Dialog::Dialog(const std::string& title, const std::string& text, const std::vec
     addChild(panel);
 }
 
-void Dialog::addButtons(View& panel, const std::vector<std::string>& labels) {
+void SystemDialog::addButtons(View& panel, const std::vector<std::string>& labels) {
     constexpr int kPitch = kButtonSize.width + kPadding;
     const int left = (kPanelWidth - lastButton_ * kPitch - kButtonSize.width) / 2;
     const int top = panel.size().height - kPadding - kButtonSize.height;
@@ -129,18 +130,18 @@ void Dialog::addButtons(View& panel, const std::vector<std::string>& labels) {
     }
 }
 
-Bitmap Dialog::paint() {
+Bitmap SystemDialog::paint() {
     Bitmap look(size());
     for (int y = 0; y < look.height(); ++y) std::ranges::fill(look.row(y), kDimming);
     return look;
 }
 
-bool Dialog::onBack() {
+bool SystemDialog::onBack() {
     answer(lastButton_);
     return true;
 }
 
-void Dialog::answer(int button) {
+void SystemDialog::answer(int button) {
     dispose();
     answered.emit(button);
 }
