@@ -1,0 +1,205 @@
+#include "app/MessengerAnswer.h"
+#include "application/Journey.h"
+#include "data/MessageList.h"
+#include "data/OptionInfo.h"
+#include "engine/SoundManager.h"
+#include "platform/Loop.h"
+#include "platform/Stage.h"
+#include "platform/views/TextBox.h"
+#include "screens/startup/LoadingLayer.h"
+#include "web/Web.h"
+
+namespace brakkon::test {
+namespace {
+
+using sandbox::Notice;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kPrompt = "화면을 터치해주세요.";
+
+struct Startup : Journey {
+    bool reaches(std::string_view text) {
+        return game->runUntil([&] { return game->findText(text).has_value(); }, 3s);
+    }
+
+    void launchAndWatchLinks() {
+        launchInstalled();
+        platform().urlOpened.connect(&owner, [this](const std::string& url) { opened.push_back(url); });
+    }
+
+    static std::optional<int> exitCode() { return platform().loop().exitCode(); }
+
+    Owner owner;
+    std::vector<std::string> opened;
+};
+
+TEST(MessengerAnswer, KeepsEveryDigitOfAnIdAndNoMarkup) {
+    const JsonValue answer = parseMessengerAnswer(
+        R"({"user_id":-88145678901234567,"nickname":"<b>탱크</b>","friends":[{"user_id":+99999999999999999999}]})");
+    EXPECT_TRUE(answer["user_id"].isText());
+    EXPECT_EQ(answer["user_id"].toText(), "-88145678901234567");
+    EXPECT_EQ(answer["friends"].items().at(0)["user_id"].toText(), "+99999999999999999999");
+    EXPECT_EQ(answer["nickname"].toText(), "b탱크/b");
+    EXPECT_FALSE(parseMessengerAnswer(R"({"user_id":)").exists());
+}
+
+TEST(Versions, AreComparedByTheirFirstThreeNumbers) {
+    for (const char* higher : {"1.2.10", "1.3", "2"})
+        EXPECT_TRUE(LoadingLayer::versionCompire("1.2.9", higher));
+    for (const char* other : {"1.2.9", "1.2.9.5", "1.1.99", "", "x.y"}) {
+        EXPECT_FALSE(LoadingLayer::versionCompire("1.2.9", other)) << other;
+    }
+}
+
+TEST_F(Startup, TheTermsScrollInsistOnTheRequiredBoxesAndCloseTheGame) {
+    launch(Size{1280, 720});
+    ASSERT_TRUE(reaches("동의"));
+    game->drag({200, 360}, {700, 100}, 3);
+    const View* terms = platform().stage().findView([](View& view) {
+        return view.bounds().contains({300, 300});
+    });
+    EXPECT_EQ(dynamic_cast<const TextBox&>(*terms).scroll(), 3);
+
+    game->tap({200, 390});
+    game->tapText("동의");
+    EXPECT_TRUE(game->findText(MessageList::getInstance().getMessage(40006)));
+    game->saveScreen("start-terms-reminder");
+    game->tapText("확인");
+    game->tapSprite("btn_close");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_FALSE(OptionInfo::getInstance().isAgreementRead);
+}
+
+TEST_F(Startup, AWebNoticeCanBePutAwayForTheDay) {
+    const Notice page{Notice::Page, server().address("/site/notice.html")};
+    server().web().notices = {page, {Notice::Page, "file:///etc/passwd"}, page};
+    launchInstalled();
+    game->tapText("오늘 하루 보지 않기");
+    game->tapText("닫기");
+    EXPECT_FALSE(reaches(kPrompt));
+    game->tapText("닫기");
+    EXPECT_TRUE(reaches(kPrompt));
+
+    launchInstalled();
+    EXPECT_TRUE(reaches(kPrompt));
+    game->clock().advance(24h);
+    launchInstalled();
+    EXPECT_TRUE(reaches("닫기"));
+}
+
+TEST_F(Startup, AForcedNoticeIsShownAloneAndEndsTheGameOnADevice) {
+    server().web().notices = {
+        {Notice::Dialog, "소식"}, {Notice::Forced, "점검"}, {Notice::InvitationText, "초대"}};
+    launchInstalled();
+    game->tapText("확인");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_FALSE(game->findText("확인"));
+    EXPECT_EQ(web().INVITEMESSAGE, "초대");
+
+    config.settings.cpu = "x86";
+    launchInstalled();
+    EXPECT_TRUE(reaches(kPrompt));
+}
+
+TEST_F(Startup, AnswersThatAreNoObjectsMeanNoNoticesAndNoFriends) {
+    server().faults().garble("notice");
+    server().faults().answer("/messenger/friends", "[]");
+    launchInstalled();
+    EXPECT_TRUE(reaches(kPrompt));
+}
+
+TEST_F(Startup, AnUpdateIsForcedOrOffered) {
+    server().web().lowestVersion = "1.0.1";
+    launchAndWatchLinks();
+    ASSERT_TRUE(reaches("확인"));
+    game->saveScreen("start-update");
+    game->tapSprite("btn_close");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_THAT(opened, ElementsAre("market://details?id=" + config.settings.storePackage));
+
+    server().web().lowestVersion = "1.0.0";
+    server().web().recommendedVersion = "1.0.1";
+    launchAndWatchLinks();
+    game->tapText("아니오");
+    EXPECT_TRUE(reaches(kPrompt));
+    EXPECT_THAT(opened, SizeIs(1));
+}
+
+TEST_F(Startup, AFailedSignInAsksAndRunsAFreshChain) {
+    server().faults().refuse("getmember", -999);
+    launchInstalled();
+    game->tapText(kPrompt);
+    ASSERT_TRUE(reaches("접속이 지연되고 있습니다.\n다시 시도하시겠습니까?"));
+    game->tapText("확인");
+    EXPECT_THAT(server().journal().requests("addmember"), SizeIs(1));
+}
+
+TEST_F(Startup, TheNetworkBoxCanBeAnsweredUnderTheTouchPrompt) {
+    server().faults().drop("getmember");
+    launchInstalled();
+    // The box clicks, and this early nothing has loaded its sound.
+    SoundManager::getInstance().push(SoundManager::kButtonSound);
+    game->tapText("확인");
+    EXPECT_THAT(server().journal().requests("addmember"), SizeIs(1));
+    EXPECT_TRUE(game->findText(kPrompt));
+}
+
+TEST_F(Startup, TheBannerHidesItselfAndReportsShowingsAndTaps) {
+    server().faults().delay("config.xml", 15000);
+    launchAndWatchLinks();
+    game->advance(1s);
+    game->tap({300, 40});
+    EXPECT_THAT(opened, ElementsAre(HasSubstr("http://")));
+
+    game->advance(6s);
+    game->tap({300, 40});
+    game->tapText("assets/res/drawable/bookmark_down.png");
+    EXPECT_THAT(opened, SizeIs(1));
+    EXPECT_THAT(server().journal().requests("/pv.asp"), SizeIs(2));
+    EXPECT_THAT(server().journal().requests("/rdCode.rd"), SizeIs(1));
+}
+
+TEST_F(Startup, TheBannerFallsBackToItsOwnPictureAndDistrustsTheService) {
+    const auto list = [](const std::string& picture, const std::string& link) {
+        return "<r><banner><rdCode>a&amp;b</rdCode><linkUrl>" + link + "</linkUrl><verticalPartBannerUrl>" +
+               picture + "</verticalPartBannerUrl></banner></r>";
+    };
+    const std::string packaged = "assets/res/drawable/part_vertical_default.png";
+    server().faults().refuse("/banner", 500);
+    launchInstalled();
+    EXPECT_TRUE(reaches(packaged));
+
+    server().faults().answer("/banner", list(packaged, "http://127.0.0.1/"));
+    launchInstalled();
+    EXPECT_FALSE(reaches(packaged));
+
+    server().faults().answer("/banner", list(server().address("/site/banner.png"), "file:///bin/sh"));
+    server().faults().delay("config.xml", 15000);
+    launchAndWatchLinks();
+    game->advance(1s);
+    game->tap({300, 40});
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_EQ(server().journal().requests("/pv.asp").back()["qrs_rdcode"].toText(), "a&b");
+}
+
+TEST_F(Startup, TheBackgroundIsSilentAndBackAsksBeforeLeaving) {
+    launchInstalled();
+    ASSERT_TRUE(reaches(kPrompt));
+    platform().stage().deactivate.emit();
+    EXPECT_FALSE(SoundManager::getInstance().isEffect());
+    platform().stage().activate.emit();
+    EXPECT_TRUE(SoundManager::getInstance().isEffect());
+
+    platform().stage().pressKey(Key::Back);
+    game->tapText("아니오");
+    EXPECT_FALSE(exitCode());
+    platform().stage().pressKey(Key::Back);
+    game->tapText("예");
+    EXPECT_EQ(exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace brakkon::test
