@@ -1,7 +1,10 @@
 #include "app/AppNavigator.h"
 
 #include "engine/VexelView.h"
+#include "screens/lobby/charge/ChargePage.h"
+#include "screens/lobby/inventory/InventoryPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
+#include "screens/lobby/tank/TankPage.h"
 #include "screens/match/GameScene.h"
 #include "screens/match/result/GameResultScene.h"
 #include "screens/match/room/WaitingRoomScene.h"
@@ -17,15 +20,15 @@ void AppNavigator::openVersusPage() {
 }
 
 void AppNavigator::openInventoryPage() {
-    show(nullptr);
+    show(make<InventoryPage>());
 }
 
 void AppNavigator::openTankPage() {
-    show(nullptr);
+    show(make<TankPage>());
 }
 
-void AppNavigator::openChargePage(ChargeTab) {
-    show(nullptr);
+void AppNavigator::openChargePage(ChargeTab tab) {
+    show(make<ChargePage>(tab));
 }
 
 void AppNavigator::openFirstSetup() {

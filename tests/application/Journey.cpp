@@ -60,6 +60,12 @@ int Journey::startInLobby(std::optional<Size> stage) {
     return wid;
 }
 
+void Journey::expectBalances() {
+    game->step(2);
+    EXPECT_THAT(game->texts(),
+                testing::IsSupersetOf({groupDigits(account().coins), groupDigits(account().gems)}));
+}
+
 void Journey::quit() {
     if (!game) return;
     EXPECT_THAT(game->missing(), testing::IsEmpty());

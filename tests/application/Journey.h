@@ -40,6 +40,11 @@ protected:
     int startInLobby(std::optional<Size> stage = {});
     void quit();
 
+    // The first player's account as the sandbox has it now.
+    sandbox::Account account() { return server().accounts().player(server().widOf(1)); }
+    // Fails unless the top bar shows that account's coins and gems.
+    void expectBalances();
+
     SandboxFixture services;
     TempFolder documents;
     // For the next launch.

@@ -3,23 +3,20 @@
 
 #include <string>
 
-#include "platform/views/View.h"
+#include "ui/WebSheet.h"
 
 namespace brakkon {
 
 class CheckBox;
 
-class WebNotice : public View {
+class WebNotice : public WebSheet {
 public:
     explicit WebNotice(const std::string& address);
 
     static bool isHiddenToday();
 
-    // After it has disposed itself.
-    Signal<> closed;
-
 private:
-    void close();
+    void close() override;
 
     WeakRef<CheckBox> hideToday_;
 };

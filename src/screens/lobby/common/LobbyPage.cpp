@@ -1,7 +1,7 @@
 #include "screens/lobby/common/LobbyPage.h"
 
 #include "engine/SpriteManager.h"
-#include "web/WebInfo.h"
+#include "web/Web.h"
 
 namespace brakkon {
 
@@ -21,6 +21,15 @@ void LobbyPage::loadSprites(std::initializer_list<const char*> files, Callback<>
     for (const char* file : files) sprites.push(file);
     sprites.complete.connectOnce(this, onLoaded);
     sprites.load();
+}
+
+void LobbyPage::fetchInTurn(std::vector<Fetch> steps, Callback<> onFetched) {
+    std::erase_if(steps, [](const Fetch& step) { return !step.isNeeded; });
+    if (steps.empty()) return onFetched();
+    const Fetch step = steps.front();
+    steps.erase(steps.begin());
+    web().addHandlerOnce(step.reqId, this, [this, steps, onFetched] { fetchInTurn(steps, onFetched); });
+    step.send();
 }
 
 void LobbyPage::addTopBar() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "screens/lobby/common/TopPage.h"
 
@@ -17,10 +19,19 @@ public:
     Ref<TopPage> topPage;
 
 protected:
+    // A request of the opening, and whether the store still lacks what it brings.
+    struct Fetch {
+        std::string_view reqId;
+        void (*send)();
+        bool isNeeded = true;
+    };
+
     LobbyPage();
 
     // When every file is there already, `onLoaded` runs before this returns.
     void loadSprites(std::initializer_list<const char*> files, Callback<> onLoaded);
+    // Sends each request after the answer to the one before, whatever that was. It too may end at once.
+    void fetchInTurn(std::vector<Fetch> steps, Callback<> onFetched);
     void addTopBar();
     // Lowers the overlay and starts taking touches.
     void finishLoading();

@@ -2,7 +2,7 @@
 
 #include "engine/SpriteManager.h"
 #include "panels/Lettering.h"
-#include "ui/MsgBox.h"
+#include "screens/lobby/common/Refusal.h"
 #include "web/Web.h"
 
 namespace brakkon {
@@ -16,7 +16,7 @@ constexpr struct {
     const char* name;
 } kKinds[] = {{"icon_a_power", "공격력"}, {"icon_a_hp", "체력"}};
 
-constexpr int kCoinsShort = 5010;
+constexpr Shortage kCoinsShort{5010, WebInfo::ChargePage_Coin_CD};
 
 constexpr Point kIcon{0, 4};
 constexpr Point kName{44, 14};
@@ -74,13 +74,8 @@ void AbilityLayer::onUpgraded(const WebTankData& tank, const JsonValue& answer) 
     if (isSuccess(answer)) {
         web().Log().BUY_TANK_UP(type + 1, tank.getLevelByType(type), tank.TankLv());
         COMPLETE_UPGRADE.emit(type);
-    } else if (hasCode(answer, kCoinsShort)) {
-        const auto charge = [](unsigned flag) {
-            if (flag == MsgBox::GO_CHARGE) webInfo().openPage(WebInfo::ChargePage_Coin_CD);
-        };
-        MsgBox::open(page(), errorText(answer), MsgBox::GO_CHARGE, {&page(), charge});
     } else {
-        MsgBox::open(page(), errorText(answer));
+        showRefusal(page(), answer, {kCoinsShort});
     }
 }
 

@@ -1,0 +1,55 @@
+// Buys gems for money: the web service opens an order, the messenger's store takes the payment, and the
+// service credits the gems for the store's receipt. It is no part of a page, so a receipt outlives the page
+// that was paid on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/JsonValue.h"
+#include "base/Singleton.h"
+#include "ui/MsgBox.h"
+#include "web/ShopRecords.h"
+
+namespace brakkon {
+
+// The text for a purchase of that name that has gone through.
+std::string boughtMessage(const std::string& name);
+// What the messenger is told was paid for a price in won: the price with its tax.
+std::string paymentAmount(int price);
+
+class GemPayment final : public Owner, public Singleton<GemPayment> {
+public:
+    struct Order {
+        // Is locked meanwhile, and gets the message boxes for as long as it is there.
+        WeakRef<UILayer_Bytolbar> buyer;
+        WebChargeData product;
+        std::string amount;
+        // For the box that tells of the gems, and for the one that tells of a refused receipt.
+        MsgBox::Completion onCredited{};
+        MsgBox::Completion onRefused{};
+    };
+
+    // Does nothing, and says so, while another payment is under way.
+    bool buy(Order order);
+
+private:
+    friend Singleton;
+    GemPayment() = default;
+
+    void onChecked(const JsonValue& answer);
+    void await(const char* level, Callback<const std::string&> onCode);
+    void onPaid(const std::string& code);
+    void sendReceipt();
+    void onReceiptAnswered(const JsonValue& answer);
+    void onReported();
+    void onProfile();
+    void finish(const std::string& message, MsgBox::Completion onAnswer = {});
+
+    std::optional<Order> order_;
+    int tmpSid = kUnset;
+    std::string record_;
+    std::string signature_;
+};
+
+}  // namespace brakkon

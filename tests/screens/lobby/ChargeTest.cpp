@@ -1,0 +1,252 @@
+#include "ShopFixture.h"
+#include "data/MessageList.h"
+#include "data/MyInfo.h"
+#include "data/ResultInfo.h"
+#include "platform/Stage.h"
+#include "platform/views/WebView.h"
+#include "screens/lobby/charge/GemPayment.h"
+#include "screens/lobby/event/EventPage_Monthly.h"
+#include "screens/lobby/event/WebViewPage.h"
+#include "screens/match/result/GameResultScene.h"
+#include "web/Web.h"
+
+namespace brakkon::test {
+namespace {
+
+constexpr const char* kBought55 = "보석 55개을\n성공적으로 구매 하였습니다.";
+
+std::string messageOf(int code) {
+    return MessageList::getInstance().getMessage(code);
+}
+
+struct Charge : ShopFixture {
+    void open(ChargeTab tab) {
+        navigator().openChargePage(tab);
+        waitForPage();
+    }
+
+    void payFor(const std::string& price) {
+        game->tapText(price);
+        game->tapText("구매");
+    }
+};
+
+TEST(PaymentAmount, IsTheShortestTextOfThePriceWithTax) {
+    EXPECT_EQ(paymentAmount(1000), "1100");
+    EXPECT_EQ(paymentAmount(5500), "6050.000000000001");
+    EXPECT_EQ(paymentAmount(55000), "60500.00000000001");
+}
+
+TEST_F(Charge, GemsAreCreditedForTheStoresReceiptAndShownAfterTheRefresh) {
+    open(ChargeTab::Cash);
+    game->saveScreen("charge-gems");
+    server().faults().delay("getgameuser", 1000);
+    payFor("5000");
+    expectBox(kBought55);
+    EXPECT_EQ(account().gems, 355);
+    EXPECT_TRUE(game->findText("300"));
+    game->advance(1s);
+    expectBalances();
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "5500");
+    EXPECT_EQ(logged(7, 1).at(0)["Gem"].toInt(), 355);
+}
+
+TEST_F(Charge, AFailedPaymentSaysWhyAndLeavesThePageUsable) {
+    open(ChargeTab::Cash);
+    server().faults().refuse("checkrecharge", -999);
+    game->tapText("5000");
+    expectBox(messageOf(-999));
+
+    game->advance(2s);
+    game->tapText("5000");
+    game->tapText("취소");
+    expectBox("결제가 취소되었습니다.(-1005)");
+
+    game->advance(2s);
+    server().faults().answer("/messenger/purchase",
+                             R"({"status":0,"record":"not a record","signature":"x"})");
+    payFor("5000");
+    expectBox("Error : 비정상적인 충전완료 호출");
+    EXPECT_TRUE(sent("recharge").empty());
+
+    game->advance(2s);
+    server().faults().refuse("recharge", -1);
+    payFor("5000");
+    expectBox("요청을 처리하지 못했습니다.(-1)");
+    EXPECT_TRUE(sent("/messenger/payment").empty());
+    EXPECT_EQ(account().gems, 300);
+}
+
+TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
+    open(ChargeTab::Cash);
+    server().faults().garble("recharge", 2);
+    server().faults().cutOff("recharge");
+    payFor("5000");
+    game->advance(3s);
+    game->tapText("1000");
+    // The network error's close button sends it again too.
+    ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
+    game->tapSprite("btn_close");
+    expectBox(kBought55);
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(sent("recharge").size(), 4u);
+    EXPECT_EQ(account().gems, 355);
+}
+
+TEST_F(Charge, AReceiptOutlivesItsPage) {
+    open(ChargeTab::Cash);
+    server().faults().delay("/messenger/purchase", 3000);
+    payFor("5000");
+    open(ChargeTab::Coin);
+    expectBox(kBought55);
+    EXPECT_EQ(account().gems, 355);
+    expectBalances();
+}
+
+TEST_F(Charge, TapsAreSpacedAndIgnoredDuringAPurchase) {
+    open(ChargeTab::Coin);
+    game->saveScreen("charge-coins");
+    server().faults().delay("buygoods", 3000);
+    game->tapText("30");
+    game->advance(2100ms);
+    game->tapText("50");
+    expectBox("코인16000을\n성공적으로 구매 하였습니다.");
+    game->tapText("50");
+    game->advance(1500ms);
+    game->tapText("50");
+    game->advance(2s);
+    EXPECT_EQ(sent("buygoods").size(), 1u);
+    EXPECT_EQ(account().coins, 66000);
+    EXPECT_EQ(logged(6, 1).size(), 1u);
+    expectBalances();
+}
+
+TEST_F(Charge, EnergyIsBoughtWithGemsAndTooFewLeadToTheGemTab) {
+    change([](sandbox::Account& account) { account.gems = 11; });
+    open(ChargeTab::Energy);
+    game->saveScreen("charge-energy");
+    game->tapText("10");
+    expectBox("탄12을\n성공적으로 구매 하였습니다.");
+    EXPECT_TRUE(game->findText("17"));
+    game->advance(2s);
+    game->tapText("10");
+    expectBox(messageOf(-403), "충전하기");
+    game->step();
+    EXPECT_TRUE(game->findText("보석 구매"));
+    EXPECT_TRUE(sent("checkinternet").empty());
+}
+
+TEST_F(Charge, OnlyListedProductsAreDrawnAndCloseReturnsToAStoredResult) {
+    server().faults().garble("goodslist", 2);
+    server().faults().answer("rechargeinfo", R"({"ErrorCode":0,"itemlist":[{"RechargeAmount":1000}]})");
+    open(ChargeTab::Cash);
+    EXPECT_TRUE(game->findSprite("charge_img1"));
+    EXPECT_FALSE(game->findSprite("charge_img2"));
+    open(ChargeTab::Coin);
+    EXPECT_FALSE(game->findSprite("btn_gray_s"));
+
+    MyInfo::getInstance().resultInfo = std::make_shared<ResultInfo>();
+    game->tapSprite("btn_close");
+    EXPECT_TRUE(game->runUntil([] { return ZoGlobals::sv->presentSceneAs<GameResultScene>() != nullptr; }));
+}
+
+struct Events : ShopFixture {
+    Events() {
+        server().web().hasMonthlyEvent = true;
+        navigator().openTankPage();
+        waitForPage();
+    }
+
+    void openOffer() {
+        webInfo().currentPage->add<EventPage_Monthly>({})->CLOSEPAGE.connect(&listener, [this] { ++closes; });
+        game->step(2);
+    }
+
+    void tapOffer(const char* card) {
+        const Rect bounds = game->findSprite("month_popup_c", card).value();
+        game->tap({bounds.center().x, bounds.bottom() + 30});
+    }
+
+    Owner listener;
+    int closes = 0;
+};
+
+TEST_F(Events, TheSmallOfferAsksFirstAndClosesThePopupWhenBought) {
+    openOffer();
+    game->saveScreen("monthly-offer");
+    tapOffer("BONUS1");
+    game->tapText("취소");
+    EXPECT_TRUE(sent("checkrecharge").empty());
+    tapOffer("BONUS1");
+    game->tapText("확인");
+    game->tapText("구매");
+    expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050.000000000001");
+    EXPECT_EQ(account().gems, 400);
+    expectBalances();
+}
+
+TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {
+    openOffer();
+    server().faults().refuse("recharge", -1);
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("요청을 처리하지 못했습니다.(-1)");
+    tapOffer("BONUS2");
+    game->tapText("취소");
+    expectBox(messageOf(-1005));
+    tapOffer("BONUS2");
+    game->step();
+    EXPECT_EQ(sent("checkrecharge").size(), 2u);
+    game->tapSprite("btn_close");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Events, AnOfferWithoutProductsClosesItself) {
+    server().faults().refuse("eventrecharge", -302);
+    openOffer();
+    server().faults().answer("eventrecharge", R"({"ErrorCode":0})");
+    openOffer();
+    EXPECT_FALSE(game->findSprite("dimm"));
+    server().faults().refuse("eventrecharge", -999);
+    openOffer();
+    expectBox(messageOf(-999));
+    EXPECT_EQ(closes, 3);
+}
+
+TEST_F(Events, TheWebPageIsThePlayersAndLeavesWithItsPopup) {
+    const auto popup = webInfo().currentPage->add<WebViewPage>({});
+    game->step(2);
+    game->saveScreen("event-page");
+    EXPECT_EQ(sent("/site/event.html").at(0)["player"].toText(), account().messengerId);
+    game->tapText("닫기");
+    EXPECT_TRUE(popup->isDisposed());
+
+    webInfo().currentPage->add<WebViewPage>({});
+    navigator().openInventoryPage();
+    waitForPage();
+    EXPECT_FALSE(game->findText("닫기"));
+}
+
+TEST_F(Events, OnlyAWebAddressWithAPlaceForThePlayerIsLoaded) {
+    const std::string site = server().address("/site/event.html");
+    const std::pair<std::string, std::string> cases[] = {
+        {site + "?a={0}&b={0}", site + "?a=" + account().messengerId + "&b={0}"},
+        {site, ""},
+        {"file:///{0}", ""},
+        {"", ""}};
+    for (const auto& [pattern, loaded] : cases) {
+        server().faults().answer("geturl",
+                                 JsonValue::object({{"getmember", site}, {"raceeventinfo", pattern}}).dump());
+        web().req_GETURL();
+        game->settle();
+        webInfo().currentPage->add<WebViewPage>({});
+        const View& sheet = *platform().stage().findView("닫기")->parent();
+        EXPECT_EQ(dynamic_cast<WebView&>(*sheet.children().items().front()).location(), loaded);
+        game->tapText("닫기");
+    }
+}
+
+}  // namespace
+}  // namespace brakkon::test

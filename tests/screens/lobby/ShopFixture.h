@@ -1,0 +1,47 @@
+// A signed-in player, from whom a test goes straight to the shop that it is about.
+#pragma once
+
+#include "application/Journey.h"
+#include "engine/VexelView.h"
+#include "ui/Navigator.h"
+
+namespace brakkon::test {
+
+class ShopFixture : public Journey {
+protected:
+    ShopFixture() {
+        launchInstalled();
+        passTitle();
+        game->step(2);
+    }
+
+    void waitForPage() {
+        ASSERT_TRUE(game->runUntil([] { return !ZoGlobals::sv->isLoading; }));
+        game->step(2);
+        server().journal().clear();
+    }
+
+    // Waits for a message box with that text, and closes it with the button.
+    void expectBox(const std::string& text, const std::string& button = "확인") {
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(text).has_value(); }))
+            << text << " is not among " << testing::PrintToString(game->texts());
+        game->tapText(button);
+        game->step();
+    }
+
+    void change(const std::function<void(sandbox::Account&)>& edit) { server().accounts().change(wid, edit); }
+    std::vector<JsonValue> sent(std::string_view operation) { return server().journal().requests(operation); }
+
+    // The fields of the game log's events of one kind.
+    std::vector<JsonValue> logged(int id, int detail) {
+        std::vector<JsonValue> events;
+        for (const sandbox::LogEvent& event : server().journal().gameLog()) {
+            if (event.id == id && event.detail == detail) events.push_back(event.fields);
+        }
+        return events;
+    }
+
+    const int wid = server().registerPlayer(1);
+};
+
+}  // namespace brakkon::test
