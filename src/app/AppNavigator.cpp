@@ -3,6 +3,7 @@
 #include "engine/VexelView.h"
 #include "screens/lobby/charge/ChargePage.h"
 #include "screens/lobby/inventory/InventoryPage.h"
+#include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
 #include "screens/lobby/tank/TankPage.h"
 #include "screens/match/GameScene.h"
@@ -12,7 +13,7 @@
 namespace brakkon {
 
 void AppNavigator::openMainPage() {
-    show(nullptr);
+    show(make<MainPage>());
 }
 
 void AppNavigator::openVersusPage() {

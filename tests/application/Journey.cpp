@@ -53,6 +53,9 @@ void Journey::passTitle() {
 int Journey::startInLobby(std::optional<Size> stage) {
     const int wid = server().widOf(1) != 0 ? server().widOf(1) : server().registerPlayer(1);
     launchInstalled(stage);
+    OptionInfo& options = OptionInfo::getInstance();
+    options.lastGameDate = static_cast<double>(game->clock().now().count());
+    options.saveData();
     passTitle();
     EXPECT_TRUE(
         game->runUntil([&] { return server().game().channelOf(wid) != 0 && !ZoGlobals::sv->isLoading; }));

@@ -36,7 +36,8 @@ protected:
     void launchInstalled(std::optional<Size> stage = {});
     // Touches the title screen and waits until it has handed over.
     void passTitle();
-    // All of it for a player who is past the first set-up, up to the certified link. Gives the member id.
+    // All of it for a player who is past the first set-up and has seen last week's ranks, up to the certified
+    // link. Gives the member id.
     int startInLobby(std::optional<Size> stage = {});
     void quit();
 
