@@ -6,6 +6,7 @@
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
 #include "screens/lobby/tank/TankPage.h"
+#include "screens/lobby/versus/VersusPage.h"
 #include "screens/match/GameScene.h"
 #include "screens/match/result/GameResultScene.h"
 #include "screens/match/room/WaitingRoomScene.h"
@@ -17,7 +18,7 @@ void AppNavigator::openMainPage() {
 }
 
 void AppNavigator::openVersusPage() {
-    show(nullptr);
+    show(make<VersusPage>());
 }
 
 void AppNavigator::openInventoryPage() {

@@ -5,6 +5,9 @@
 #include "panels/OptionPopupLayer.h"
 #include "screens/lobby/common/Badge.h"
 #include "screens/lobby/common/Sprites.h"
+#include "screens/lobby/help/HelpLayer.h"
+#include "screens/lobby/invite/AddPage.h"
+#include "screens/lobby/mail/MailPage.h"
 #include "web/WebInfo.h"
 
 namespace brakkon {
@@ -39,9 +42,9 @@ constexpr struct Entry {
     void (*open)(UILayer_Bytolbar& page);
 } kEntries[] = {
     {22, "btn_menu01", "BTN_alpha01", "강화상점", "ueInven", openInventory},
-    {176, "btn_menu02", "BTN_alpha02", "메일함", "ueMailBox", nullptr},
-    {308, "btn_menu03", "BTN_alpha01", "친구추가", "ueAddFriend", nullptr},
-    {458, "btn_menu04", "BTN_alpha01", "게임소개", "ueHelp", nullptr},
+    {176, "btn_menu02", "BTN_alpha02", "메일함", "ueMailBox", openPopup<MailPage>},
+    {308, "btn_menu03", "BTN_alpha01", "친구추가", "ueAddFriend", openPopup<AddPage>},
+    {458, "btn_menu04", "BTN_alpha01", "게임소개", "ueHelp", openPopup<HelpLayer>},
     {608, "btn_menu05", "BTN_alpha02", "옵션", "ueOption", openPopup<OptionPopupLayer>},
 };
 
@@ -63,9 +66,7 @@ GNBLayer::GNBLayer() {
 void GNBLayer::addEntries() {
     for (const Entry& entry : kEntries) {
         const Point position{entry.x, kEntryY};
-        const auto open = [this, &entry] {
-            if (entry.open) entry.open(page());
-        };
+        const auto open = [this, &entry] { entry.open(page()); };
         add<UIElement>(position, entry.icon, "DEFAULT", entry.name)->touchEnd.connect(this, open);
         add<Label>(position + kTextFromIcon, entry.text, lettering::line(20, Align::Left));
         addButton(position + kHotspotFromIcon, entry.hotspot, {this, open})->name = entry.name;

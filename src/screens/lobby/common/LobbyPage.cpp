@@ -32,6 +32,18 @@ void LobbyPage::fetchInTurn(std::vector<Fetch> steps, Callback<> onFetched) {
     step.send();
 }
 
+void LobbyPage::fetchTanksAndPrices(Callback<> onFetched) {
+    fetchInTurn({{Web::TANKUPGRADEINFO, [] { web().req_TANKUPGRADEINFO(); }},
+                 {Web::GOODSLIST, [] { web().req_GOODSLIST(); }, !webInfo().vecWebGoodData.exists()},
+                 {Web::TANKLIST, [] { web().req_TANKLIST(); }},
+                 {Web::INVENTORYINFO, [] { web().req_INVENTORYINFO(); }}},
+                std::move(onFetched));
+}
+
+void LobbyPage::onInvitationReward() {
+    if (topPage) topPage->request_GETGAMEUSER();
+}
+
 void LobbyPage::addTopBar() {
     topPage = add<TopPage>({});
 }

@@ -15,6 +15,9 @@ public:
     // The top bar of the page that a row or a popup is on; null when there is none.
     static TopPage* topPageOf(UILayer_Bytolbar& layer);
 
+    // A reward for inviting friends has been announced: fetches what it may have changed.
+    virtual void onInvitationReward();
+
     // Null until the page has added it.
     Ref<TopPage> topPage;
 
@@ -32,6 +35,9 @@ protected:
     void loadSprites(std::initializer_list<const char*> files, Callback<> onLoaded);
     // Sends each request after the answer to the one before, whatever that was. It too may end at once.
     void fetchInTurn(std::vector<Fetch> steps, Callback<> onFetched);
+    // Fetches the upgrade prices, the goods (once in a run), the owned tanks and the inventory. An error
+    // answer leaves its list as it was.
+    void fetchTanksAndPrices(Callback<> onFetched);
     void addTopBar();
     // Lowers the overlay and starts taking touches.
     void finishLoading();

@@ -8,6 +8,7 @@
 #include "screens/lobby/common/Badge.h"
 #include "screens/lobby/common/Sprites.h"
 #include "screens/lobby/common/TankPictures.h"
+#include "screens/lobby/invite/AddPage.h"
 #include "web/WebInfo.h"
 
 namespace brakkon {
@@ -60,6 +61,7 @@ void TankBox::addMainExtras() {
 
     const auto banner = add<UIElement>(kEventBanner, "event_banner01");
     banner->hasOverLabel = false;
+    banner->touchEnd.connect(this, [this] { page().add<AddPage>({}); });
 }
 
 void TankBox::update(const TankInfoData* ptankInfo, int deco1Idx, bool isMytank) {
