@@ -143,6 +143,14 @@ std::optional<Rect> Harness::findSprite(std::string_view key, std::string_view l
     return findLast(sprites_, key, label);
 }
 
+std::vector<Rect> Harness::findSprites(std::string_view key) const {
+    std::vector<Rect> places;
+    for (const Drawn& sprite : sprites_) {
+        if (sprite.name == key) places.push_back(sprite.bounds);
+    }
+    return places;
+}
+
 std::vector<std::string> Harness::texts() const {
     std::vector<std::string> result;
     for (const Drawn& text : texts_) result.push_back(text.name);

@@ -49,6 +49,7 @@ public:
     // A platform view with that caption counts as a label.
     std::optional<Rect> findText(std::string_view text) const;
     std::optional<Rect> findSprite(std::string_view key, std::string_view label = {}) const;
+    std::vector<Rect> findSprites(std::string_view key) const;
     std::vector<std::string> texts() const;
     // These wait for it to be drawn, and fail the test if it is not.
     void tapText(std::string_view text);

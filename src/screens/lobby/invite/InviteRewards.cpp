@@ -26,7 +26,7 @@ constexpr std::array<Reward, 3> kRewards{{
      "보석 30개가 지급 되었습니다."},
 }};
 
-constexpr Point kCount{146, 109};
+constexpr Point kCount{150, 113};
 
 }  // namespace
 

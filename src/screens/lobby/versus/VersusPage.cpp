@@ -27,7 +27,7 @@ constexpr Point kTabLock{653, 79};
 constexpr Point kAdvice{590, 148};
 constexpr Point kDottedLine{400, 169};
 constexpr Point kStreakText{692, 198};
-constexpr Point kStreakNumber{689, 197};
+constexpr Point kStreakNumber{689, 198};
 constexpr Point kUpgradeTitle{572, 230};
 constexpr Point kUpgradeLine{572, 242};
 
