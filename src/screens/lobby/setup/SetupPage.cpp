@@ -29,19 +29,12 @@ constexpr Point kDescription{24, 106};
 }  // namespace
 
 void SetupPage::load(std::initializer_list<const char*> ownFiles) {
-    webInfo().currentPage = this;
-    showAsPage();
-    SpriteManager& sprites = SpriteManager::getInstance();
-    for (const char* file : kSharedFiles) sprites.push(file);
-    for (const char* file : ownFiles) sprites.push(file);
-    sprites.complete.connectOnce(this, &SetupPage::onLoaded);
-    sprites.load();
-}
-
-void SetupPage::onLoaded() {
-    sv.isLoading = false;
-    build();
-    createUI();
+    for (const char* file : kSharedFiles) SpriteManager::getInstance().push(file);
+    const auto onLoaded = [this] {
+        build();
+        finishLoading();
+    };
+    loadSprites(ownFiles, {this, onLoaded});
 }
 
 std::size_t SetupPage::race() {

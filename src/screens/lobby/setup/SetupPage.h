@@ -6,13 +6,13 @@
 
 #include "engine/DisplayGroup.h"
 #include "engine/Label.h"
-#include "ui/UILayer_Bytolbar.h"
+#include "screens/lobby/common/LobbyPage.h"
 
 namespace brakkon {
 
-class SetupPage : public UILayer_Bytolbar {
+class SetupPage : public LobbyPage {
 protected:
-    // Shows the page and builds it once the files are there, which may be at once: call it last.
+    // Builds the page once the files are there, which may be at once: call it last.
     void load(std::initializer_list<const char*> ownFiles);
     virtual void build() = 0;
 
@@ -24,9 +24,6 @@ protected:
     void addFrame(int step);
     Ref<UIElement> addNextButton(Callback<> onTouchEnd);
     Ref<UIElement> addBackButton(Callback<> onTouchEnd);
-
-private:
-    void onLoaded();
 };
 
 // The panel that presents a pilot or a tank under the chosen race's emblem.

@@ -46,11 +46,7 @@ TankPage::TankPage() {
 }
 
 void TankPage::fetch() {
-    fetchInTurn({{Web::TANKUPGRADEINFO, [] { web().req_TANKUPGRADEINFO(); }},
-                 {Web::GOODSLIST, [] { web().req_GOODSLIST(); }, !webInfo().vecWebGoodData.exists()},
-                 {Web::TANKLIST, [] { web().req_TANKLIST(); }},
-                 {Web::INVENTORYINFO, [] { web().req_INVENTORYINFO(); }}},
-                {this, &TankPage::build});
+    fetchTanksAndPrices({this, &TankPage::build});
 }
 
 void TankPage::build() {

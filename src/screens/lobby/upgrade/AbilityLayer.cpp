@@ -1,15 +1,12 @@
 #include "screens/lobby/upgrade/AbilityLayer.h"
 
-#include "engine/SpriteManager.h"
 #include "panels/Lettering.h"
 #include "screens/lobby/common/Refusal.h"
+#include "screens/lobby/common/Sprites.h"
 #include "web/Web.h"
 
 namespace brakkon {
 namespace {
-
-constexpr std::array kFiles{"/ui/tankchange/icon_ablility_B.spr", "/ui/common/btn_s_new.spr",
-                            "/ui/common/icon_coin_s.spr", "/ui/tankchange/mark_max.spr"};
 
 constexpr struct {
     const char* icon;
@@ -28,7 +25,8 @@ constexpr Point kPrice{205, 23};
 }  // namespace
 
 AbilityLayer::AbilityLayer(std::shared_ptr<WebTankData> wtData, Kind kind) : type(kind) {
-    for (const char* file : kFiles) SpriteManager::getInstance().direct(file);
+    loadDirectly({"/ui/tankchange/icon_ablility_B.spr", "/ui/common/btn_s_new.spr",
+                  "/ui/common/icon_coin_s.spr", "/ui/tankchange/mark_max.spr"});
     add<SpriteElement>(kIcon, "icon_ablility_B", kKinds[type].icon);
     add<Label>(kName, kKinds[type].name, lettering::line(17, Align::Left));
     level_ = add<Label>(kLevel, "", lettering::line(17, Align::Left, lettering::kYellow));

@@ -4,16 +4,14 @@
 
 #include "data/ItemList.h"
 #include "data/TankInfoList.h"
-#include "engine/SpriteManager.h"
 #include "panels/Lettering.h"
+#include "screens/lobby/common/Sprites.h"
 #include "screens/lobby/upgrade/AbilityLayer.h"
 #include "ui/MsgBox.h"
 #include "web/WebInfo.h"
 
 namespace brakkon {
 namespace {
-
-constexpr std::array kFiles{"/ui/common/notice_icon.spr", "/ui/popup/item_bg.spr", "/ui/game/item.spr"};
 
 constexpr Point kFrame{186, 87};
 // From the frame.
@@ -35,7 +33,7 @@ std::string raceOf(int tankId) {
 }  // namespace
 
 ItemPopup::ItemPopup(const ItemData& itemData, bool isDimm) {
-    for (const char* file : kFiles) SpriteManager::getInstance().direct(file);
+    loadDirectly({"/ui/common/notice_icon.spr", "/ui/popup/item_bg.spr", "/ui/game/item.spr"});
     if (isDimm) addDimmer();
     // Its label after a touch, "DEFAULT", is the same picture.
     const auto frame = add<UIElement>(kFrame, "popup_bg", "popup_M");
