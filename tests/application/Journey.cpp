@@ -69,6 +69,13 @@ void Journey::expectBalances() {
                 testing::IsSupersetOf({groupDigits(account().coins), groupDigits(account().gems)}));
 }
 
+void Journey::expectBox(const std::string& text, const std::string& button) {
+    ASSERT_TRUE(game->runUntil([&] { return game->findText(text).has_value(); }))
+        << text << " is not among " << testing::PrintToString(game->texts());
+    game->tapText(button);
+    game->step();
+}
+
 void Journey::quit() {
     if (!game) return;
     EXPECT_THAT(game->missing(), testing::IsEmpty());

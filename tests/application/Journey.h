@@ -45,6 +45,8 @@ protected:
     sandbox::Account account() { return server().accounts().player(server().widOf(1)); }
     // Fails unless the top bar shows that account's coins and gems.
     void expectBalances();
+    // Waits for a message box with that text, and closes it with the button.
+    void expectBox(const std::string& text, const std::string& button = "확인");
 
     SandboxFixture services;
     TempFolder documents;

@@ -21,14 +21,6 @@ protected:
         server().journal().clear();
     }
 
-    // Waits for a message box with that text, and closes it with the button.
-    void expectBox(const std::string& text, const std::string& button = "확인") {
-        ASSERT_TRUE(game->runUntil([&] { return game->findText(text).has_value(); }))
-            << text << " is not among " << testing::PrintToString(game->texts());
-        game->tapText(button);
-        game->step();
-    }
-
     void change(const std::function<void(sandbox::Account&)>& edit) { server().accounts().change(wid, edit); }
     std::vector<JsonValue> sent(std::string_view operation) { return server().journal().requests(operation); }
 

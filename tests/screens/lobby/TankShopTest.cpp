@@ -103,7 +103,15 @@ TEST_F(TankShop, WhatIsUnlistedComingOrAPrizeIsNotSold) {
     select("Strider");
     game->saveScreen("tank-shop-prize");
     EXPECT_FALSE(game->findText("탱크구매"));
-    EXPECT_TRUE(game->findSprite("btn_event02"));
+
+    change([](sandbox::Account& account) {
+        account.invitations.resize(30);
+        account.tanks.push_back({.id = 43});
+    });
+    game->tapSprite("btn_event02");
+    game->tapText("확인");
+    game->step(2);
+    EXPECT_TRUE(game->findSprite("own_txt"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/TankInfoList.h"
 #include "panels/Lettering.h"
+#include "screens/lobby/invite/AddPage.h"
 #include "screens/lobby/upgrade/ItemPopup.h"
 #include "ui/MsgBox.h"
 #include "web/DateUtil.h"
@@ -12,6 +13,7 @@ namespace {
 
 // It is the prize for invitations while that event runs, and is not sold meanwhile.
 constexpr int kEventTank = 43;
+constexpr int kInvitationsForTank = 30;
 
 constexpr Point kCard{22, 88};
 constexpr Point kPanels{10, 62};
@@ -81,7 +83,7 @@ void TankPage::addDescription() {
 void TankPage::addPurchaseArea() {
     tankName_ = add<Label>(kTankName, "", lettering::line(24, Align::Center, lettering::kYellow));
     ownedMark_ = add<SpriteElement>(kBuyButton, "own_txt");
-    eventButton_ = addButton(kBuyButton, "btn_event02", {this, [] {}});
+    eventButton_ = addButton(kBuyButton, "btn_event02", {this, [this] { add<AddPage>({}); }});
     buyButton_ = add<BuyButton>(kBuyButton, "탱크구매", Callback<>(this, &TankPage::buy));
     packIcon_ = buyButton_->add<SpriteElement>(kPackIcon - kBuyButton, "icon_33000coin");
 }
@@ -118,6 +120,18 @@ void TankPage::updatePurchaseArea(bool isOwned) {
     tankName_->setText(selected_->tankName);
     buyButton_->show(BuyButton::Currency::Gems, std::to_string(goods->PriceCash));
     packIcon_->visble = isSpecialTank(selected_->id);
+}
+
+void TankPage::onInvitationReward() {
+    if (webInfo().inviteCount != kInvitationsForTank ||
+        !webInfo().getWebGoodData(kEventTank, WebInfo::TYPE::TANK)) {
+        return LobbyPage::onInvitationReward();
+    }
+    web().addHandlerOnce(Web::TANKLIST, this, [this] {
+        LobbyPage::onInvitationReward();
+        update();
+    });
+    web().req_TANKLIST();
 }
 
 void TankPage::select(const TankInfoData& tank) {

@@ -17,6 +17,7 @@ public:
 
     // Redraws everything for the selected tank.
     void update();
+    void onInvitationReward() override;
 
 private:
     void fetch();
