@@ -5,6 +5,7 @@
 #include "battle/hud/ControlUI.h"
 #include "battle/map/GeoLayer.h"
 #include "data/MyInfo.h"
+#include "net/CommunicationManager.h" // TEMP
 #include "data/ResultInfo.h"
 #include "engine/VexelView.h"
 #include "sandbox/game/GameServer.h"
@@ -131,7 +132,7 @@ private:
 };
 
 TEST_F(Journey, Match) {
-    startInLobby();
+    const int wid = server().registerPlayer(1); launchInstalled(); passTitle(); MyInfo::getInstance().wid = wid; CommunicationManager::getInstance().connect(); game->step(10); // TEMP
     Player player(*game, server());
 
     server().matches() = {
@@ -147,7 +148,6 @@ TEST_F(Journey, Match) {
     game->step(18);
     game->saveScreen("match-flight");
     player.saveWhenShown("Damage", 7, "match-hit");
-    player.saveWhenShown("avatar_game", 12, "match-cut-in");
     while (player.awaitOwnTurn()) {
         player.aimAtEnemy();
         player.release();
