@@ -1,6 +1,7 @@
 #include "sandbox/match/Shot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "sandbox/match/Missiles.h"
@@ -31,12 +32,6 @@ constexpr Grade kGrades[] = {
 constexpr int kDamagePerCoin = 10;
 constexpr std::array kCoinValues{1, 3, 5, 10};
 
-struct Hit {
-    const Tank* tank;
-    int damage;
-    int grade;
-};
-
 const Grade* gradeOf(double miss, const Weapon& weapon) {
     const int radius = std::max(weapon.width, weapon.height);
     const auto* grade = std::ranges::find_if(
@@ -62,7 +57,7 @@ Shot::Shot(Battlefield& battlefield, const Tank& firingTank, const Loadout& load
                         .i32(shooter.position.y);
     const std::vector<Track> tracks = launch(aim);
 
-    // In the order of their landing, so that the hit points on the screen only ever go down.
+    // In the order of their landing, so that each meets the ground that the one before has left.
     std::multimap<Millis, Track> landings;
     Millis launchTime = 0;
     for (std::size_t row = 0; row < tracks.size(); ++row) {
@@ -77,6 +72,7 @@ Shot::Shot(Battlefield& battlefield, const Tank& firingTank, const Loadout& load
         landingOf(weapon)(*this, track.sequence, flight.end);
         field.settle();
     }
+    reportHits();
 
     writeMissiles(fired, tracks, explosions_);
     notices_.insert(notices_.begin(), std::move(fired));
@@ -94,25 +90,32 @@ std::vector<Track> Shot::launch(Aim aim) {
 }
 
 void Shot::strike(int sequence, Spot spot) {
-    std::vector<Hit> hits;
-    bool isFinishingBlow = false;
     for (Tank& tank : field.tanks) {
         const Grade* grade = gradeOf(distance(spot, tank.centre()), weapon);
         if (!tank.isAlive() || !grade) continue;
         const int damage = std::clamp(toInt32(damage_ * grade->damage * tank.vulnerability), 1, tank.hp);
         tank.hp -= damage;
-        hits.push_back({&tank, damage, grade->number});
-        isFinishingBlow |= !tank.isAlive() && tank.seat() != shooter.seat();
+        hits_.push_back({&tank, sequence, damage, grade->number, tank.hp});
     }
+    // Which shell of a salvo the client shows landing first depends on its frames. It applies a notice whole,
+    // so with one for them all it ends on the right hit points.
+    if (!weapon.isSalvo) reportHits();
+}
+
+void Shot::reportHits() {
+    const std::vector<Hit> hits = std::exchange(hits_, {});
     if (hits.empty()) return;
 
+    bool isFinishingBlow = false;
     Message notice = Message(Opcode::Damage).i8(shooter.index).i8(std::ssize(hits));
-    for (const Hit& hit : hits)
-        notice.i8(hit.tank->index).i32(sequence).i16(hit.damage).i16(0).i8(hit.grade).i16(hit.tank->hp);
+    for (const Hit& hit : hits) {
+        notice.i8(hit.tank->index).i32(hit.sequence).i16(hit.damage).i16(0).i8(hit.grade).i16(hit.hpLeft);
+        isFinishingBlow |= hit.hpLeft == 0 && hit.tank->seat() != shooter.seat();
+    }
     announce(notice.i8(0).i8(isFinishingBlow));
     if (isFinishingBlow) prolong(kCutIn);
     for (const Hit& hit : hits) {
-        if (hit.tank->seat() != shooter.seat()) popCoins(sequence, *hit.tank, hit.damage);
+        if (hit.tank->seat() != shooter.seat()) popCoins(hit.sequence, *hit.tank, hit.damage);
     }
 }
 

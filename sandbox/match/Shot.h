@@ -51,10 +51,21 @@ public:
     const bool isLeftward;
 
 private:
+    struct Hit {
+        const Tank* tank;
+        int sequence;
+        int damage;
+        int grade;
+        int hpLeft;
+    };
+
     std::vector<Track> launch(Aim aim);
+    void reportHits();
     void popCoins(int sequence, const Tank& target, int damage);
 
     double damage_;
+    // Those that no notice has reported yet.
+    std::vector<Hit> hits_;
     std::vector<Explosion> explosions_;
     std::vector<Message> notices_;
     Millis duration_;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+
 #include <gtest/gtest.h>
+
 #include "battle/hud/ControlUI.h"
 #include "battle/missiles/FlightPath.h"
 
@@ -44,12 +46,19 @@ TEST(AimMarks, AShellOfTheMarkedPowerPassesThroughTheTarget) {
         int degrees;
         int wind;
     };
-    for (const auto [offset, degrees, wind] : {Case{{400, 0}, 45, 0}, {{400, -80}, 60, 50}, {{-500, 60}, 150, -30}, {{-300, 0}, 110, 40}, {{300, 90}, 0, 0}}) {
+    for (const auto [offset, degrees, wind] : {Case{{400, 0}, 45, 0},
+                                               {{400, -80}, 60, 50},
+                                               {{-500, 60}, 150, -30},
+                                               {{-300, 0}, 110, 40},
+                                               {{300, 90}, 0, 0}}) {
         const Point from{640, 600};
         const std::optional<int> power = powerToReach(offset, degrees, wind);
         ASSERT_TRUE(power) << degrees;
-        const auto gap = [&, target = from + offset](Point at) { return std::hypot(at.x - target.x, at.y - target.y); };
-        EXPECT_LT(gap(std::ranges::min(FlightPath({from, degrees, *power, wind}, kMap).points(), {}, gap)), 7) << degrees;
+        const auto gap = [&, target = from + offset](Point at) {
+            return std::hypot(at.x - target.x, at.y - target.y);
+        };
+        EXPECT_LT(gap(std::ranges::min(FlightPath({from, degrees, *power, wind}, kMap).points(), {}, gap)), 7)
+            << degrees;
     }
     EXPECT_FALSE(powerToReach({300, -200}, 10, 0)) << "the target lies above the line of fire";
 }

@@ -1,5 +1,7 @@
 #include <climits>
+
 #include <gtest/gtest.h>
+
 #include "battle/map/GeoLayer.h"
 #include "data/MapList.h"
 #include "support/ViewHarness.h"
@@ -22,7 +24,8 @@ protected:
     }
 
     MapView map;
-    const MapData md{.color1 = static_cast<std::int32_t>(kLeftRim), .color2 = static_cast<std::int32_t>(kRightRim)};
+    const MapData md{.color1 = static_cast<std::int32_t>(kLeftRim),
+                     .color2 = static_cast<std::int32_t>(kRightRim)};
     const Ref<GeoLayer> ground = make<GeoLayer>(map, md);
 };
 

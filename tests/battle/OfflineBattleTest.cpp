@@ -1,5 +1,6 @@
 // The battle without a server, as the lesson uses it.
 #include <gmock/gmock.h>
+
 #include "battle/BattleLayer.h"
 #include "battle/BattleScene.h"
 #include "battle/hud/BattleHud.h"

@@ -5,7 +5,6 @@
 #include "battle/hud/ControlUI.h"
 #include "battle/map/GeoLayer.h"
 #include "data/MyInfo.h"
-#include "net/CommunicationManager.h" // TEMP
 #include "data/ResultInfo.h"
 #include "engine/VexelView.h"
 #include "sandbox/game/GameServer.h"
@@ -27,6 +26,8 @@ public:
     void enter() {
         navigator().openWaitingRoom();
         ASSERT_TRUE(game_.runUntil([] { return scene() != nullptr; }));
+        // This journey is about plain shots.
+        for (sandbox::Tank& judged : referee().field().tanks) judged.slots = {};
         turnsSeen_ = 0;
         noteHitPoints();
     }
@@ -132,7 +133,7 @@ private:
 };
 
 TEST_F(Journey, Match) {
-    const int wid = server().registerPlayer(1); launchInstalled(); passTitle(); MyInfo::getInstance().wid = wid; CommunicationManager::getInstance().connect(); game->step(10); // TEMP
+    startInLobby();
     Player player(*game, server());
 
     server().matches() = {

@@ -199,6 +199,7 @@ void BattleHud::touchEndHandler(const TouchEvent& event) {
 void BattleHud::render() {
     UILayer::render();
     wind_->render();
+    gameScene.gameLayer->turnTank().controlUI->subrender(sv);
 }
 
 void BattleHud::onDispose() {

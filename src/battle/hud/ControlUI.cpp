@@ -115,10 +115,10 @@ void ControlUI::render(VexelView& view) {
     scaleX = scaleY = 1;
     sp_->moveTo(absolutePosition());
     sp_->render(view);
-    if (showGauge_) subrender(view);
 }
 
 void ControlUI::subrender(VexelView& view) {
+    if (!visble || !showGauge_) return;
     tank_._isFlipX = std::abs(aim_.dragDegrees()) >= kLeftFacingBand;
 
     rotation = aim_.angle;

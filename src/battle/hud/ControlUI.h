@@ -32,8 +32,11 @@ public:
     bool shoot();
 
     bool hitTest(double x, double y) override;
-    // While aiming it also turns the tank to face the shot.
+    // The ring, under the tank.
     void render(VexelView& view) override;
+    // The scale and its marks while aiming, over the display so that nothing hides them. It also turns the
+    // tank to face the shot.
+    void subrender(VexelView& view);
 
 private:
     struct Mark {
@@ -42,7 +45,6 @@ private:
     };
 
     void showRing();
-    void subrender(VexelView& view);
     void getPower(bool isWind);
     void renderMark(VexelView& view, Mark mark);
     void renderLabel(VexelView& view, const char* part);

@@ -33,6 +33,7 @@ GameScene::GameScene(MatchSetup setup)
     tanks = std::move(setup.tanks);
     MyInfo::getInstance().useItem.clear();
 
+    resultOverlay_->moveTo(HardwareInfo::start());
     resultOverlay_->add<SpriteElement>({}, "dimm");
     resultOverlay_->add<SpriteElement>(kOverlayTank, "loading_tank");
     resultOverlay_->add<Label>(kOverlayText, "결과를 로딩중입니다", kOverlayStyle);

@@ -38,7 +38,10 @@ TEST_F(MatchControls, ADragSendsItsAngleAndPowerOncePerTurn) {
         bool facesRight;
     };
     std::size_t shots = 0;
-    for (const auto [pull, angle, power, facesRight] : {Case{{-30, 0}, 0, 26, true}, {{0, 200}, 89, 130, false}, {{-50, 42}, 40, 56, true}, {{60, -80}, 233, 86, false}}) {
+    for (const auto [pull, angle, power, facesRight] : {Case{{-30, 0}, 0, 26, true},
+                                                        {{0, 200}, 89, 130, false},
+                                                        {{-50, 42}, 40, 56, true},
+                                                        {{60, -80}, 233, 86, false}}) {
         drag(kSky, kSky + pull);
         EXPECT_THAT(lastShot(), ElementsAre(0, 300, kGround - 1, angle, power));
         EXPECT_EQ(tank(0)._isFlipX, facesRight) << angle;

@@ -18,7 +18,9 @@ constexpr int kTurnDone = 2370;
 
 class MatchFlow : public MatchTest {
 protected:
-    bool awaitTurnEnd() { return runUntil([&] { return !tank(0).isShotRunning; }, 10s); }
+    bool awaitTurnEnd() {
+        return runUntil([&] { return !tank(0).isShotRunning; }, 10s);
+    }
     void sendResult() { layer().result(std::make_shared<ResultInfo>()); }
 };
 
@@ -27,9 +29,11 @@ TEST_F(MatchFlow, AShotAppliesItsNoticesAtTheServersPointAndThenEndsTheTurn) {
     EXPECT_EQ(sent(kLoadingDone), 1u);
     beginTurn(0);
     layer().shoot(shot(5));
-    layer().setDamage({.damages = {hit(1, 5, 877, 3), hit(9, 5, 0), hit(3, 5, 990, 99)}, .isAnimationPlay = true});
+    layer().setDamage(
+        {.damages = {hit(1, 5, 877, 3), hit(9, 5, 0), hit(3, 5, 990, 99)}, .isAnimationPlay = true});
     layer().setDamage({.damages = {hit(2, 6, 1)}});
-    layer().setCoin({.getWid = wid(), .shotSequence = 5, .targetTankOrderIndex = 1, .coinGrade = {2, 0, 1, 0}});
+    layer().setCoin(
+        {.getWid = wid(), .shotSequence = 5, .targetTankOrderIndex = 1, .coinGrade = {2, 0, 1, 0}});
     layer().addBuff({.iSourceShotSequnce = 5, .iTargetTankOrderIndex = 1, .wd = special(item::kEmpShot)});
     step(15);
     EXPECT_EQ(tank(1).hp(), kFullHp);
@@ -97,7 +101,8 @@ TEST_F(MatchFlow, TheTurnEndsWhateverBefallsTheShot) {
 TEST_F(MatchFlow, ACounterAttackStrikesBackAfterTheShot) {
     start();
     beginTurn(0);
-    for (const int guard : {item::kCounterAttack, item::kShield}) layer().addBuff({.iTargetTankOrderIndex = 1, .wd = special(guard)});
+    for (const int guard : {item::kCounterAttack, item::kShield})
+        layer().addBuff({.iTargetTankOrderIndex = 1, .wd = special(guard)});
     layer().shoot(shot(1));
     layer().setDamage({.damages = {hit(1, 1, 900)}});
     layer().setExtraDamage({.seq = 1, .targetTankOrderIndex = 0, .damage = 4});

@@ -27,10 +27,13 @@ protected:
     }
 
     // Every tank is of that model, and carries these items.
-    MatchSetup setUp(const char* model = "PinPointer", const std::vector<int>& items = {item::kDoubleShot, item::kShield, item::kCounterAttack, item::kEmpShot}) {
+    MatchSetup setUp(const char* model = "PinPointer",
+                     const std::vector<int>& items = {item::kDoubleShot, item::kShield, item::kCounterAttack,
+                                                      item::kEmpShot}) {
         MatchSetup setup{.mapID = 10};
         for (const int owner : {wid(), kRival}) {
-            setup.users.push_back(std::make_shared<UserInfo>(UserInfo{.wid = owner, .avatar = 1, .nickname = "조종사"}));
+            setup.users.push_back(
+                std::make_shared<UserInfo>(UserInfo{.wid = owner, .avatar = 1, .nickname = "조종사"}));
         }
         for (const double x : {300, 700, 150, 1000}) {
             const auto info = std::make_shared<TankInfo>();
@@ -84,13 +87,24 @@ protected:
     static NetworkShotInfo shot(int seq) {
         const TrackInfo track{seq, 300, 687, 45, 60};
         const FlightPath path({{300, 687}, track.fireAngle, track.firePower}, {1280, 1000});
-        const int x = static_cast<int>(std::ranges::find_if(path.points(), [](Point at) { return at.y >= kGround; })->x);
-        return {.tankPosX = 300, .tankPosY = kGround - 1, .tracks = {track},
-                .explosions = {{.sourceShotSequence = seq, .explosionPosX = x, .explosionPosY = kGround, .explosionWidth = 10, .explosionHeight = 10}}};
+        const int x = static_cast<int>(
+            std::ranges::find_if(path.points(), [](Point at) { return at.y >= kGround; })->x);
+        return {.tankPosX = 300,
+                .tankPosY = kGround - 1,
+                .tracks = {track},
+                .explosions = {{.sourceShotSequence = seq,
+                                .explosionPosX = x,
+                                .explosionPosY = kGround,
+                                .explosionWidth = 10,
+                                .explosionHeight = 10}}};
     }
 
     static DamageSubInfo hit(int target, int seq, int remainHP, int grade = 0) {
-        return {.tankOrderIndex = target, .seq = seq, .damage = kFullHp - remainHP, .hitDecision = grade, .remainHP = remainHP};
+        return {.tankOrderIndex = target,
+                .seq = seq,
+                .damage = kFullHp - remainHP,
+                .hitDecision = grade,
+                .remainHP = remainHP};
     }
 
     bool awaitSprite(std::string_view key, std::string_view label = {}) {
@@ -102,7 +116,8 @@ protected:
         if (sent(opcode) == 0) return {};
         ExByteArray body(server().journal().frames(opcode).back().payload);
         std::vector<int> fields;
-        for (const int size : sizes) fields.push_back(size == 1 ? body.readByte() : size == 2 ? body.readShort() : body.readInt());
+        for (const int size : sizes)
+            fields.push_back(size == 1 ? body.readByte() : size == 2 ? body.readShort() : body.readInt());
         return fields;
     }
 
