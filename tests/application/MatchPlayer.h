@@ -1,0 +1,50 @@
+// Plays a match by touches, and asks the referee only where to aim. At the start of every turn it checks that
+// the two agree on hit points, positions and craters.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/match/Match.h"
+#include "screens/match/GameLayer.h"
+#include "screens/match/GameScene.h"
+#include "support/Harness.h"
+
+namespace brakkon::test {
+
+class MatchPlayer {
+public:
+    MatchPlayer(Harness& game, sandbox::Sandbox& server) : game_(game), server_(server) {}
+
+    // Waits for a match that has been asked for. The referee then allows plain shots only.
+    void awaitMatch();
+    // False once the match is over.
+    bool awaitOwnTurn();
+    void awaitResult();
+
+    void drive(const char* button, int frames);
+    // These pull back from empty sky, and hold.
+    void aim(sandbox::Aim shot);
+    void aimAtEnemy();
+    void release();
+
+    void saveWhenShown(const char* sprite, int framesLater, const std::string& name);
+
+    sandbox::Match& referee();
+    static GameScene* scene();
+    static Tank& tank() { return scene()->layer().turnTank(); }
+
+private:
+    void noteHitPoints();
+    void expectAgreement();
+    int differingPixels(const sandbox::Crater& crater);
+
+    Harness& game_;
+    sandbox::Sandbox& server_;
+    Point finger_;
+    std::vector<int> hitPoints_;
+    int turnsSeen_ = 0;
+};
+
+}  // namespace brakkon::test
