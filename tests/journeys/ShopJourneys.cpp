@@ -1,8 +1,9 @@
 #include "application/Journey.h"
 #include "data/MessageList.h"
-#include "engine/HardwareInfo.h"
+#include "engine/VexelView.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/match/Match.h"
+#include "screens/match/GameScene.h"
 
 namespace brakkon::test {
 namespace {
@@ -16,7 +17,7 @@ TEST_F(Journey, Shop) {
         account.coins = 1000;
         account.gems = 5;
     });
-    server().matches().searchSeconds = 0;
+    server().matches() = {.seed = 7, .map = 10, .firstSeat = 0, .searchSeconds = 0};
     startInLobby();
     const auto expectWallet = [&](int coins, int gems) {
         EXPECT_EQ(std::pair(account().coins, account().gems), std::pair(coins, gems));
@@ -77,9 +78,11 @@ TEST_F(Journey, Shop) {
     game->tapSprite("btn_close");
     game->tapSprite("btn_startgame");
     game->tapSprite("btn_startgame");
-    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("Skin_Shark").has_value(); }));
+    ASSERT_TRUE(game->runUntil([] { return ZoGlobals::sv->presentSceneAs<GameScene>() != nullptr; }));
     game->advance(3s);
     game->saveScreen("shop-match");
+    EXPECT_TRUE(game->findSprite("Skin_Shark", "Normal"));
+    EXPECT_TRUE(game->findText("Lv.0핀포인터"));
     const sandbox::EnteredTank& entered = server().game().match()->field().tanks[0].entry;
     EXPECT_EQ(entered.id, kPinPointer);
     EXPECT_EQ(entered.skin.id, kShark);
