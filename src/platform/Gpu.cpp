@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL_opengles2.h>
@@ -79,6 +80,19 @@ struct Gpu::State {
 
     Point zoom() const { return {viewport.width / view.width, viewport.height / view.height}; }
 
+    void upload(const Texture* texture) {
+        if (const auto found = waiting.extract(texture))
+            found.mapped().texture->upload(found.mapped().picture);
+    }
+
+    // A picture goes to the GPU when it is first drawn. Many frames of a sprite file never are, and
+    // without their margin they take half the memory.
+    struct Waiting {
+        Texture* texture;
+        Bitmap picture;
+    };
+
+    std::unordered_map<const Texture*, Waiting> waiting;
     Material material;
     std::vector<Corner> corners;
     std::vector<Run> runs;
@@ -112,12 +126,14 @@ void Gpu::forget(const Texture& texture) {
     if (std::ranges::any_of(state_->runs, [&](const auto& run) { return run.material.texture == &texture; }))
         flush();
     if (state_->material.texture == &texture) state_->material.texture = nullptr;
+    state_->waiting.erase(&texture);
     --state_->textureCount;
 }
 
 std::unique_ptr<Texture> Gpu::createTexture(const Bitmap& picture, Size size) {
     auto texture = newTexture({std::max(size.width, 1), std::max(size.height, 1)});
-    texture->upload(picture);
+    const Size kept{std::min(picture.width(), size.width), std::min(picture.height(), size.height)};
+    state_->waiting[texture.get()] = {texture.get(), picture.cropped(0, 0, kept)};
     return texture;
 }
 
@@ -192,6 +208,7 @@ void Gpu::draw(const Quad& quad) {
     State& state = *state_;
     const Texture* texture = state.material.texture;
     if (!state.isRasterising || !texture) return;
+    state.upload(texture);
 
     Quad shown = quad;
     if (isTexelExact(quad, texture->size(), state.zoom())) {
@@ -257,6 +274,7 @@ Bitmap Gpu::readPixels() {
 }
 
 void Gpu::finish() {
+    while (!state_->waiting.empty()) state_->upload(state_->waiting.begin()->first);
     flush();
     glFinish();
 }

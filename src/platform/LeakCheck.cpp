@@ -22,6 +22,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The sanitizer guesses the bounds of a driver's thread-local storage from its address, and crashes at exit
+// when it guesses wrong. It finds those blocks among the dynamic linker's allocations anyway.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace brakkon {
 
 void keepDriversLoaded() {

@@ -44,6 +44,7 @@ Texture::~Texture() {
 
 void Texture::upload(const Bitmap& picture) {
     ink_ = picture.inkBounds();
+    glBindTexture(GL_TEXTURE_2D, name_);
     uploadAsRgba(0, picture.cropped(0, 0, size_));
 }
 
