@@ -1,5 +1,4 @@
 #include "ShopFixture.h"
-#include "data/OptionInfo.h"
 #include "engine/URLs.h"
 #include "messenger/KakaoInterface.h"
 #include "screens/lobby/help/HelpLayer.h"
@@ -11,13 +10,6 @@ namespace brakkon::test {
 namespace {
 
 struct MenuPopup : ShopFixture {
-    MenuPopup() {
-        OptionInfo::getInstance().dailyCheck = "2014210";
-        OptionInfo::getInstance().saveData();
-        navigator().openVersusPage();
-        waitForPage();
-    }
-
     void openFromMenu(const char* entry) {
         if (!game->findText(entry)) game->tapSprite("btn_menu");
         game->advance(200ms);

@@ -12,6 +12,7 @@ constexpr Point kAttackButton{728, 270};
 constexpr Point kHpButton{728, 325};
 constexpr Point kPageClose{770, 90};
 constexpr const char* kAttackRaised = "공격력이 올랐습니다.\n랭킹점수 레벨보너스가 2% 증가하였습니다.";
+constexpr const char* kFailure = "에러\n가 발생했습니다.";
 
 struct Versus : ShopFixture {
     // Changes the account, and has the client fetch the profile again.
@@ -162,6 +163,47 @@ TEST_F(Versus, TheTickPutsTheOfferAwayUntilTheNextDay) {
     game->clock().setNow(game->clock().now() + 24h);
     openWithOffer();
     EXPECT_TRUE(isOfferOpen());
+}
+
+TEST_F(Versus, ABoughtStreakIsShownAndNotOfferedAgain) {
+    rig([](sandbox::Account& account) { account.coins = 6000; });
+    openWithOffer();
+    game->tapText("6000");
+    expectBox("5연승부터 시작합니다.");
+    EXPECT_FALSE(isOfferOpen());
+    EXPECT_TRUE(game->findText("5"));
+    EXPECT_EQ(account().streak, 5);
+
+    game->tapSprite("BTN_Vic_S");
+    game->tapText("3000");
+    EXPECT_TRUE(isOfferOpen());
+    game->tapText("11000");
+    EXPECT_FALSE(game->findSprite("versus_bg"));
+    EXPECT_EQ(sent("buygoods").size(), 1u);
+}
+
+TEST_F(Versus, AStreakThatCannotBeBoughtEndsInTheFailureResult) {
+    open();
+    const auto buyAndExpect = [&](
+                                  const std::string& text, const std::function<void()>& meanwhile = [] {}) {
+        game->tapSprite("BTN_Vic_S");
+        game->tapText("3000");
+        meanwhile();
+        expectBox(text);
+        EXPECT_FALSE(isOfferOpen());
+        EXPECT_EQ(MyInfo::getInstance().winContinuity, 0);
+    };
+
+    server().faults().refuse("buygoods", 5301);
+    buyAndExpect(std::string("5301") + kFailure);
+    server().faults().refuse(2630, 1);
+    buyAndExpect(kFailure);
+    server().faults().drop(2630);
+    buyAndExpect(kFailure, [&] { server().game().disconnect(wid); });
+
+    const std::size_t purchases = sent("buygoods").size();
+    buyAndExpect(kFailure);
+    EXPECT_EQ(sent("buygoods").size(), purchases);
 }
 
 }  // namespace
