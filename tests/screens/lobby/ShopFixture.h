@@ -9,12 +9,6 @@ namespace brakkon::test {
 
 class ShopFixture : public Journey {
 protected:
-    ShopFixture() {
-        launchInstalled();
-        passTitle();
-        game->step(2);
-    }
-
     void waitForPage() {
         ASSERT_TRUE(game->runUntil([] { return !ZoGlobals::sv->isLoading; }));
         game->step(2);
@@ -33,7 +27,7 @@ protected:
         return events;
     }
 
-    const int wid = server().registerPlayer(1);
+    const int wid = startInLobby();
 };
 
 }  // namespace brakkon::test

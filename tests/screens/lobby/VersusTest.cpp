@@ -147,6 +147,23 @@ TEST_F(Versus, ErrorAnswersLeaveAPageThatSellsNothing) {
     EXPECT_FALSE(game->findSprite("versus_bg"));
 }
 
+TEST_F(Versus, StartWaitsForTheJoinsAnswerAndWorksAgainAfterARefusal) {
+    constexpr int kJoin = 2200;
+    open();
+    game->tapSprite("btn_startgame");
+    game->step(2);
+    server().faults().refuse(kJoin, 2036);
+    game->tapSprite("btn_startgame");
+    game->step(2);
+    game->tapSprite("btn_close");
+
+    server().faults().delay(kJoin, 1000);
+    game->tapSprite("btn_startgame");
+    game->tapSprite("btn_startgame");
+    EXPECT_TRUE(game->runUntil([&] { return game->findSprite("standby_bg").has_value(); }));
+    EXPECT_EQ(server().journal().frames(kJoin).size(), 2u);
+}
+
 TEST_F(Versus, TheTickPutsTheOfferAwayUntilTheNextDay) {
     openWithOffer();
     game->tapSprite("btn_check");
