@@ -3,6 +3,8 @@
 namespace brakkon::sandbox {
 namespace {
 
+// As the game promises after an upgrade.
+constexpr int kScorePercentPerLevel = 2;
 constexpr int kWinCoins = 100;
 constexpr int kCoinsPerStar = 50;
 constexpr int kWinsPerReward = 10;
@@ -43,7 +45,8 @@ Message settleResult(World& world, const Match& match, int seat, Company company
 
     Account account = world.accounts.player(side.wid());
     const int formerBest = account.points;
-    Earnings earned{.playCoins = side.hasLeft ? 0 : side.coins, .levelBonus = side.entrant.main.level()};
+    Earnings earned{.playCoins = side.hasLeft ? 0 : side.coins,
+                    .levelBonus = kScorePercentPerLevel * side.entrant.main.level()};
     if (hasWon) {
         recordWin(account, side, earned);
     } else {
