@@ -1,33 +1,19 @@
 // A signed-in player, from whom a test goes straight to the shop that it is about.
 #pragma once
 
-#include "application/Journey.h"
-#include "engine/VexelView.h"
-#include "ui/Navigator.h"
+#include "LobbyFixture.h"
 
 namespace brakkon::test {
 
-class ShopFixture : public Journey {
+class ShopFixture : public LobbyFixture {
 protected:
+    ShopFixture() { startInLobby(); }
+
     void waitForPage() {
         ASSERT_TRUE(game->runUntil([] { return !ZoGlobals::sv->isLoading; }));
         game->step(2);
         server().journal().clear();
     }
-
-    void change(const std::function<void(sandbox::Account&)>& edit) { server().accounts().change(wid, edit); }
-    std::vector<JsonValue> sent(std::string_view operation) { return server().journal().requests(operation); }
-
-    // The fields of the game log's events of one kind.
-    std::vector<JsonValue> logged(int id, int detail) {
-        std::vector<JsonValue> events;
-        for (const sandbox::LogEvent& event : server().journal().gameLog()) {
-            if (event.id == id && event.detail == detail) events.push_back(event.fields);
-        }
-        return events;
-    }
-
-    const int wid = startInLobby();
 };
 
 }  // namespace brakkon::test

@@ -134,8 +134,12 @@ void MainPage::addTankCards() {
 }
 
 void MainPage::addMatchButtons() {
-    const auto addOne = [this](const MatchButton& look, Callback<> onTouched) {
-        auto button = addButton(look.position, look.sprite, std::move(onTouched));
+    const auto addOne = [this](const MatchButton& look, const Callback<>& onTouched) {
+        // A press that began before the link was lost still ends on the button.
+        const auto onReleased = [this, onTouched] {
+            matchButtons_.front()->enable ? onTouched() : enableMatchButtons(false);
+        };
+        auto button = addButton(look.position, look.sprite, {this, onReleased});
         const Point middle{look.middle, 0};
         addOn<SpriteElement>(button, middle + kPriceIcon, "icon_energy_s");
         addOn<Label>(button, middle + kPrice, "1", lettering::line(22));

@@ -10,7 +10,7 @@ using namespace lettering;
 
 constexpr Point kLeagueMark{110, 5};
 constexpr Point kGiftSlot{335, 5};
-constexpr Point kIdleText{114, 53};
+constexpr Point kIdleText{146, 53};
 constexpr Point kIdleIcon{240, 39};
 
 // By GiftState.

@@ -1,0 +1,157 @@
+#include "HubFixture.h"
+#include "screens/lobby/main/MainPage.h"
+#include "screens/lobby/tank/TankPage.h"
+
+namespace brakkon::test {
+namespace {
+
+struct MainPageTest : HubFixture {
+    struct Row {
+        int wid;
+        const char* nickname;
+        int score;
+    };
+
+    void pushRanking(const std::vector<Row>& rows) {
+        auto message = sandbox::Message(2666).i8(0).i16(std::ssize(rows));
+        for (const Row& row : rows) {
+            message.i32(row.wid).text("1").text(row.nickname).text("x").i16(1);
+            message.i16(10).i16(3).i16(4).i32(row.score).i16(0);
+        }
+        push(message);
+    }
+
+    void enterWhileLeaving() {
+        change([](sandbox::Account& account) { account.isLeaving = true; });
+        startInLobby();
+        ASSERT_TRUE(shows("탈퇴 처리 중인 아이디 입니다.\n취소하시겠습니까?"));
+        ASSERT_FALSE(shows("대전하기"));
+    }
+
+    bool canStartAMatch() const { return game->findSprite("btn_m_start", "DEFAULT").has_value(); }
+};
+
+TEST_F(MainPageTest, TheLeagueIsSortedAndStandsUnderItsOwnTab) {
+    enter();
+    game->tapText("친구와대전");
+    pushRanking({{900, "꼴찌", 1}, {901, "아홉글자가넘는아주긴이름", 50}, {wid, "나", 50}});
+    game->saveScreen("main-league-short");
+    EXPECT_LT(game->findText("나")->y, game->findText("아홉글자가넘는아주긴이름")->y);
+    EXPECT_LT(game->findText("아홉글자가넘는아주긴이름")->y, game->findText("꼴찌")->y);
+    EXPECT_TRUE(shows("Lv.7") && game->findSprite("icon_rank", "ranking03"));
+    EXPECT_FALSE(shows("친구리스트"));
+
+    pushRanking({});
+    game->saveScreen("main-league-empty");
+    EXPECT_TRUE(game->findSprite("league_main_league_1"));
+    EXPECT_FALSE(shows("꼴찌") || game->findSprite("league_icon_league"));
+}
+
+TEST_F(MainPageTest, TheResetNoticeCountsDaysAndThenHours) {
+    enter();
+    const Millis reset = DateTime{2014, 3, 13}.localSinceEpoch();
+    for (const auto& [left, text] :
+         {std::pair{Millis(30h), "1일"}, {24h + 50min, "24시간"}, {40min, "0시간"}}) {
+        game->clock().setNow(reset - left);
+        navigator().openMainPage();
+        game->step(3);
+        EXPECT_TRUE(shows(std::string(text) + " 후\n리셋됩니다.")) << text;
+    }
+}
+
+TEST_F(MainPageTest, AKickDisablesTheMatchButtonsUntilTheNextCertification) {
+    enter();
+    server().faults().delay("getotp", 2000);
+    const Point button = game->findText("친구와대전")->center();
+    game->press(button);
+    server().game().kick(wid);
+    game->step();
+    game->release(button);
+    game->tap(button);
+    EXPECT_FALSE(canStartAMatch() || shows("친구리스트"));
+    EXPECT_TRUE(game->runUntil([&] { return canStartAMatch(); }));
+
+    push(sandbox::Message(2605).i32(777));
+    push(sandbox::Message(2605).i32(0));
+    EXPECT_TRUE(shows("777"));
+}
+
+TEST_F(MainPageTest, ARefusedLeaveCancelIsToldOverAWorkingPage) {
+    enterWhileLeaving();
+    server().faults().refuse("leavecancel", -999);
+    game->tapText("네");
+    expectBox(messageOf(-999));
+    EXPECT_TRUE(canStartAMatch());
+    EXPECT_TRUE(shows("초보포병")) << "the league list";
+}
+
+TEST_F(MainPageTest, APlayerWhoKeepsLeavingIsLoggedOut) {
+    enterWhileLeaving();
+    game->tapText("아니오");
+    game->advance(1s);
+    EXPECT_EQ(sent("/messenger/logout").size(), 1);
+    EXPECT_EQ(server().game().channelOf(wid), 0);
+    EXPECT_TRUE(account().isLeaving);
+    EXPECT_FALSE(ZoGlobals::sv->presentSceneAs<MainPage>());
+}
+
+TEST_F(MainPageTest, TheMainCardWearsTheSkinAndLeadsToTheShop) {
+    enter();
+    const struct {
+        int skin;
+        const char* sprite;
+    } kLooks[] = {{9999, "tank_thumnail_5"}, {1007, "skin_thumnail"}};
+    for (const auto& [skin, sprite] : kLooks) {
+        change([id = skin](sandbox::Account& player) { player.skins = {{1, id, player.tankId}}; });
+        navigator().openMainPage();
+        game->advance(1s);
+        EXPECT_TRUE(game->findSprite(sprite)) << skin;
+    }
+    game->saveScreen("main-skin");
+    game->tapText("내탱크");
+    EXPECT_TRUE(game->runUntil([] { return ZoGlobals::sv->presentSceneAs<TankPage>() != nullptr; }));
+}
+
+TEST_F(MainPageTest, APickerEquipsOneUnlockedItemAtATime) {
+    change([](sandbox::Account& player) { player.tanks.front().attackLevel = 4; });
+    enter();
+    const auto marked = [&](const char* item) {
+        return game->findSprite("icon_select")->y == game->findSprite("item", item)->y;
+    };
+    // The tooltip shows the item too, so the buttons are found before it does.
+    game->tapSprite("item", "DoubleShot");
+    game->step(2);
+    const Point top = game->findSprite("item", "TripleShot")->center();
+    const Point middle = game->findSprite("item", "AutoTrajectory")->center();
+    const Point bottom = middle + (middle - top);
+
+    game->tap(top);
+    game->tapText("친구");
+    EXPECT_TRUE(shows("상점에서 레벨업 하세요."));
+    EXPECT_TRUE(sent("setitemequip").empty() && sent("friendlist").empty());
+
+    server().faults().delay("setitemequip", 1000);
+    game->tap(middle);
+    game->tap(bottom);
+    game->advance(2s);
+    EXPECT_EQ(sent("setitemequip").size(), 1);
+    EXPECT_EQ(account().mainTank().item(1), 2);
+    EXPECT_TRUE(marked("AutoTrajectory"));
+
+    server().faults().refuse("setitemequip", -999);
+    game->tap(bottom);
+    expectBox(messageOf(-999));
+    EXPECT_TRUE(marked("AutoTrajectory"));
+}
+
+TEST_F(MainPageTest, TheEventButtonOpensTheEventPage) {
+    enter();
+    game->tapSprite("league_btn_event");
+    game->tapText("닫기");
+    game->tapText("친구");
+    game->step(2);
+    EXPECT_EQ(sent("friendlist").size(), 1);
+}
+
+}  // namespace
+}  // namespace brakkon::test
