@@ -41,6 +41,13 @@ void BattleLayer::explosionDummyMine() {
     }
 }
 
+void BattleLayer::applyHit(const DamageSubInfo& hit, const Tank& attacker, const std::string& gradeWord) {
+    Tank* target = tankAt(hit.tankOrderIndex);
+    if (!target) return;
+    target->addDamage(-hit.damage, target->position.x > attacker.position.x, gradeWord);
+    target->setHp(hit.remainHP);
+}
+
 void BattleLayer::applyCoins(int seq) {
     const auto isDue = [seq](const GameCoinInfo& coins) { return coins.shotSequence == seq; };
     for (const GameCoinInfo& coins : gameCoinInfos.takeNewestFirst(isDue)) {

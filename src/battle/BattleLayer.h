@@ -33,6 +33,8 @@ public:
     // Sets off the mines whose notices had to wait for the end of an explosion.
     void explosionDummyMine();
 
+    // Shows the damage on the side away from the attacker, and sets the hit points that remain.
+    void applyHit(const DamageSubInfo& hit, const Tank& attacker, const std::string& gradeWord = "");
     // These apply what has been queued for a missile's or mine's sequence.
     void applyCoins(int seq);
     void applyBuffs(int seq);

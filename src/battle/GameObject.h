@@ -8,6 +8,11 @@
 
 namespace brakkon {
 
+// A position as the server gives it.
+constexpr Point mapPoint(int x, int y) {
+    return {static_cast<double>(x), static_cast<double>(y)};
+}
+
 // Puts a sprite on the screen at a point of the present scene's map, at that scene's zoom.
 void placeOnMap(SpriteElement& sprite, const VexelView& view, Point onMap);
 

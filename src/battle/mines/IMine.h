@@ -21,7 +21,7 @@ public:
     // Takes the notice's number, place and crater, and explodes.
     void explode(const MineExplosionInfo& notice) {
         seq = notice.newseq;
-        position = {1.0 * notice.posX, 1.0 * notice.posY};
+        position = mapPoint(notice.posX, notice.posY);
         expW = notice.explosionWidth;
         expH = notice.explosionHeight;
         explosion();

@@ -65,7 +65,7 @@ void Missile::compute() {
 
 void Missile::setTrack(const TrackInfo& track) {
     seq = track.shotSequence;
-    position = {1.0 * track.firePosX, 1.0 * track.firePosY};
+    position = mapPoint(track.firePosX, track.firePosY);
     _shootAngle = track.fireAngle;
     _power = track.firePower / 100.0;
     compute();
@@ -124,7 +124,7 @@ std::optional<Point> Missile::impactPoint() const {
     const Point* next = path_->next();
     if (explosions.empty() || !next) return std::nullopt;
     // Near the server's point, and the next stride would carry it sideways away from that.
-    const Point point{1.0 * explosions.front().explosionPosX, 1.0 * explosions.front().explosionPosY};
+    const Point point = explosionPoint(explosions.front());
     const double now = distance(position, point);
     const bool hasArrived = now < MISSILE_DISTANCE && distance({next->x, position.y}, point) > now;
     return hasArrived ? std::optional(point) : std::nullopt;
@@ -158,11 +158,7 @@ void Missile::hitPoint(Point at) {
 
 void Missile::explosionNetwork() {
     playExplosionSound();
-    const std::vector<ExpInfo>& craters = carpetFireInfo ? carpetFireInfo->explosions : explosions;
-    for (const ExpInfo& crater : craters | std::views::take(std::max(drillCount, 0))) {
-        carve(crater);
-        if (carpetFireInfo) seq = crater.sourceShotSequence;
-    }
+    for (const ExpInfo& crater : explosions | std::views::take(std::max(drillCount, 0))) carve(crater);
     gameLayer().tankReset();
 }
 
@@ -192,6 +188,26 @@ void Missile::networkDamage() {
     gameLayer().applyBuffs(seq);
 }
 
+void Missile::applyOwnHits() {
+    noteCutIn();
+    for (DamageInfo& notice : gameLayer().damageInfos) {
+        if (notice.tankOrderIndex != tank->ti->tankOrderIndex) continue;
+        for (const DamageSubInfo& hit : notice.damages | std::views::reverse) {
+            if (hit.seq == seq) applyHit(hit);
+        }
+        std::erase_if(notice.damages, [this](const DamageSubInfo& hit) { return hit.seq == seq; });
+    }
+    // An emptied notice would arm the cut-in of every later shot.
+    gameLayer().damageInfos.takeAll([](const DamageInfo& notice) { return notice.damages.empty(); });
+    gameLayer().applyCoins(seq);
+    gameLayer().applyBuffs(seq);
+}
+
+std::optional<ExtraShotInfo> Missile::takeExtraShot() {
+    return gameLayer().extraShots.takeFirst(
+        [this](const ExtraShotInfo& notice) { return notice.seq == seq; });
+}
+
 void Missile::noteCutIn() {
     for (const DamageInfo& notice : gameLayer().damageInfos) {
         if (notice.tankOrderIndex == tank->ti->tankOrderIndex && notice.isAnimationPlay)
@@ -200,10 +216,7 @@ void Missile::noteCutIn() {
 }
 
 void Missile::applyHit(const DamageSubInfo& hit) {
-    Tank* target = gameLayer().tankAt(hit.tankOrderIndex);
-    if (!target) return;
-    target->addDamage(-hit.damage, target->position.x > tank->position.x, gradeWord(hit.hitDecision));
-    target->setHp(hit.remainHP);
+    gameLayer().applyHit(hit, *tank, gradeWord(hit.hitDecision));
 }
 
 void Missile::meetCounterAttack(const Tank& target) {

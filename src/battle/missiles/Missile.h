@@ -17,6 +17,10 @@ namespace brakkon {
 class BattleLayer;
 class Trajectory;
 
+inline Point explosionPoint(const ExpInfo& record) {
+    return mapPoint(record.explosionPosX, record.explosionPosY);
+}
+
 // Its label is its state: "Missile" flies with a trail, "SettedMine" flies without, and under any other it
 // stands still.
 class Missile : public GameObject {
@@ -40,10 +44,8 @@ public:
     int _shootAngle = 0;
     // A hundredth of the launch power.
     double _power = 0;
-    // The server's records for this missile, or the carpet that takes their place; it carves the first
-    // `drillCount` of them.
+    // The server's records for this missile; it carves the first `drillCount` of them.
     std::vector<ExpInfo> explosions;
-    std::optional<CarpetFireInfo> carpetFireInfo;
     int drillCount = 1;
     bool smaller = false;
     int damage = 0;
@@ -66,9 +68,9 @@ protected:
     virtual void explosionEndHandler();
 
     // The pieces of those steps.
-    void applyHit(const DamageSubInfo& hit);
-    // Arms the cut-in if a queued notice of the shooter asks for it.
-    void noteCutIn();
+    // As networkDamage(), but it leaves the other missiles' entries in a notice, and meets no counter-attack.
+    void applyOwnHits();
+    std::optional<ExtraShotInfo> takeExtraShot();
     void playExplosionSound() const;
     // Also moves the missile to the crater's bottom, where its explosion is drawn.
     void carve(const ExpInfo& crater);
@@ -86,6 +88,9 @@ protected:
 private:
     std::optional<Point> impactPoint() const;
     void leaveSmoke();
+    // Arms the cut-in if a queued notice of the shooter asks for it.
+    void noteCutIn();
+    void applyHit(const DamageSubInfo& hit);
     void meetCounterAttack(const Tank& target);
 
     std::optional<FlightPath> path_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/missiles/CarpetMissiles.h"
+#include "battle/missiles/EffectMissiles.h"
+#include "battle/missiles/ExtraTrackMissiles.h"
 #include "data/WeaponData.h"
 
 namespace brakkon {
@@ -20,6 +23,20 @@ struct Kind {
 // A class that is not listed flies as the first.
 constexpr Kind kKinds[] = {
     {MissileClass::DefaultMissile, build<DefaultMissile>},
+    {MissileClass::DelverMissile, build<DelverMissile>},
+    {MissileClass::UpperAttackMissile, build<UpperAttackMissile>},
+    {MissileClass::StriderMissile, build<StriderMissile>},
+    {MissileClass::DualDropMissile, build<DualDropMissile>},
+    {MissileClass::TickerMissile, build<TickerMissile>},
+    {MissileClass::MiniNukeMissile, build<MiniNukeMissile>},
+    {MissileClass::CarpetBombingMissile, build<CarpetBombingMissile>},
+    {MissileClass::PhotonTorrentMissile, build<PhotonTorrentMissile>},
+    {MissileClass::GuidedAmblishMissile, build<GuidedAmblishMissile>},
+    {MissileClass::TeleportMissile, build<TeleportMissile>},
+    {MissileClass::DrainMissile, build<DrainMissile>},
+    {MissileClass::PoisionBomberMissile, build<PoisionBomberMissile>},
+    {MissileClass::PinpointedBombMissile, build<PinpointedBombMissile>},
+    {MissileClass::VolcanoMissile, build<VolcanoMissile>},
 };
 
 }  // namespace

@@ -5,13 +5,6 @@
 #include "screens/match/GameScene.h"
 
 namespace brakkon {
-namespace {
-
-Point mapPoint(int x, int y) {
-    return {static_cast<double>(x), static_cast<double>(y)};
-}
-
-}  // namespace
 
 // The positions are left alone: the tanks get there by their own driving and falling.
 void GameLayer::correct(const std::vector<CorrectInfo>& corrections) {
