@@ -84,6 +84,7 @@ void Crater(benchmark::State& state) {
     constexpr int kTile = GeoLayer::TILE_SIZE;
     const Bitmap tile = test::solidBitmap({kTile, kTile}, 0xFF804020);
     std::array<TextureElement, 4> textures;
+    for (TextureElement& texture : textures) texture.setImage(tile);
     Gpu& gpu = platform().gpu();
 
     const int corners = side / kTile - 1;
@@ -94,7 +95,7 @@ void Crater(benchmark::State& state) {
         gpu.finish();
     };
     compare(state, 2, carve, [&] {
-        for (TextureElement& texture : textures) texture.setImage(tile);
+        for (TextureElement& texture : textures) gpu.updateTexture(*texture.tex, tile);
         gpu.finish();
     });
 }

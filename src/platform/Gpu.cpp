@@ -137,6 +137,14 @@ std::unique_ptr<Texture> Gpu::createTexture(const Bitmap& picture, Size size) {
     return texture;
 }
 
+void Gpu::updateTexture(Texture& texture, const Bitmap& picture) {
+    flush();
+    // This binds it, and makes the next shrunken draw ask for its levels again.
+    texture.select(Texture::Sampling::Nearest);
+    texture.hasLevels_ = false;
+    texture.upload(picture);
+}
+
 std::unique_ptr<Texture> Gpu::createCompressedTexture(ByteView block, Size size) {
     if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > state_->maxTextureSide) {
         throw std::runtime_error("a texture block has an impossible size");

@@ -34,6 +34,8 @@ public:
     // The picture lies at the top left of a transparent texture of that size, whose sides are powers of
     // two; what does not fit is cut off. The texture gets all its mip levels.
     std::unique_ptr<Texture> createTexture(const Bitmap& picture, Size size);
+    // Gives a texture of createTexture() another picture, without allocating it anew.
+    void updateTexture(Texture& texture, const Bitmap& picture);
     // Throws std::runtime_error when the block is malformed or the GPU refuses it.
     std::unique_ptr<Texture> createCompressedTexture(ByteView block, Size size);
     // Throws std::runtime_error when the block has no known format code.

@@ -66,6 +66,17 @@ TEST_F(GeoLayerTest, ACraterCrossesTilesAndColoursOnlyTheGroundThatIsLeft) {
     EXPECT_EQ(ground->getPixel32(301, 301), kRightRim);
 }
 
+TEST_F(GeoLayerTest, ARimNeverMakesASoftEdgeSolid) {
+    Bitmap image({8, 8});
+    image.row(7)[0] = kSoil;
+    image.row(3)[3] = 0xFA804020;
+    ground->setImage(image);
+    ground->drawExplosion(2, 2, 0, 0);
+
+    EXPECT_NE(ground->getPixel32(3, 3), 0xFA804020);
+    EXPECT_EQ(ground->getTopPoint(3, 0), GeoLayer::kNoGround);
+}
+
 TEST_F(GeoLayerTest, ACraterOfAnySizeAnywhereIsClippedToTheMap) {
     shape([](int, int) { return true; });
     ground->drawExplosion(INT_MAX, INT_MIN, INT_MAX, INT_MAX);

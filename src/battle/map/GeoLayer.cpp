@@ -9,6 +9,7 @@
 #include "data/MapList.h"
 #include "engine/URLs.h"
 #include "engine/VexelView.h"
+#include "platform/Gpu.h"
 #include "platform/Pixel.h"
 #include "platform/Platform.h"
 
@@ -55,7 +56,10 @@ auto tint(std::int32_t argb) {
     return [color = static_cast<std::uint32_t>(argb)](std::span<std::uint32_t> pixels) {
         for (std::uint32_t& ground : pixels) {
             if (ground == 0) continue;
-            ground = pixel::over(pixel::of(color, pixel::alpha(color) * pixel::alpha(ground) / 255), ground);
+            const std::uint32_t rim = pixel::of(color, pixel::alpha(color) * pixel::alpha(ground) / 255);
+            const std::uint32_t painted = pixel::over(rim, ground);
+            // Paint must not turn a soft edge into ground that the server does not have.
+            ground = isSolid(painted) && !isSolid(ground) ? pixel::scaled(painted, 254) : painted;
         }
     };
 }
@@ -123,7 +127,7 @@ void GeoLayer::drawExplosion(int x, int y, int a, int b) {
         // The rims are the same ellipse, one pixel lower and one to the left or the right.
         editUnder(spans, tile.pixels, left + 1, top - 1, tint(md_.color1));
         editUnder(spans, tile.pixels, left - 1, top - 1, tint(md_.color2));
-        tile.texture.setImage(tile.pixels);
+        platform().gpu().updateTexture(*tile.texture.tex, tile.pixels);
     });
 }
 

@@ -178,6 +178,22 @@ TEST_F(MatchControls, TheSideButtonsPickAnEmoticonShowTheMapAndOpenTheOptions) {
     EXPECT_EQ(sent(kFire), 1u);
 }
 
+TEST_F(MatchControls, ACraterShowsAtEveryZoom) {
+    start();
+    const auto soilAt = [&](Point onMap) {
+        const Bitmap picture = screen();
+        const Point at = scene->toScreen(onMap);
+        return picture.pixel(static_cast<int>(at.x), static_cast<int>(at.y)) == 0xFF804020;
+    };
+    ASSERT_TRUE(soilAt({500, 760}));
+    scene->geoLayer->drawExplosion(500, 760, 30, 30);
+    EXPECT_FALSE(soilAt({500, 760}));
+
+    beginTurn(0);
+    EXPECT_FALSE(soilAt({500, 760}));
+    EXPECT_TRUE(soilAt({450, 760}));
+}
+
 }  // namespace
 
 }  // namespace brakkon::test
