@@ -2,7 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
-#include "engine/Debug.h"
+#include "net/PacketLog.h"
 
 namespace brakkon {
 
@@ -12,7 +12,7 @@ std::string packetName(const std::type_info& type) {
 }
 
 ExByteArray Request::getPacket() const {
-    Debug::info(packetName(typeid(*this)));
+    logPacket(opcode_, packetName(typeid(*this)));
     ExByteArray frame(opcode_, isEncript_);
     write(frame);
     frame.flush();

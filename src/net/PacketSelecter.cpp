@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Diagnostics.h"
+#include "net/PacketLog.h"
 #include "net/packets/Receiving.h"
 
 namespace brakkon {
@@ -25,7 +26,7 @@ void PacketSelecter::select(IoSession& session, ExByteArray& body) const {
         opcode = body.readShort();
         const auto found = table_.find(static_cast<PacketCommand>(opcode));
         if (found == table_.end()) throw PacketError("no such message");
-        Debug::info(found->second.name);
+        logPacket(found->first, found->second.name);
         found->second.receive(session, body);
     } catch (const std::exception& error) {
         Debug::error(fmt::format("패킷에러 {} {}", opcode, error.what()));

@@ -1,11 +1,13 @@
 #include "Scenes.h"
 #include "Wire.h"
 #include "data/MessageList.h"
+#include "engine/Debug.h"
 
 namespace brakkon::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -55,8 +57,13 @@ TEST_F(Framing, FramesAreTheSameHoweverTheStreamIsCut) {
 
 TEST_F(Framing, AFrameThatFailsIsDroppedAndTheNextIsTaken) {
     FakeLobby& lobby = show<FakeLobby>();
+    Debug::start(platform().stage(), "CONSOLE");
+    testing::internal::CaptureStderr();
     receiveBytes(plainFrame(2108) + hex("fefcfa 0000 fbfdfe") + hex("fefcfa 0100 2d fbfdfe") +
                  plainFrame(2605, "01") + plainFrame(2120) + plainFrame(2605, "07000000"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("패킷에러 2108"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("MONEY_BALANCE"))) << "the coin balance is not logged by name";
     EXPECT_THAT(droppedPackets(), SizeIs(4));
     EXPECT_EQ(lobby.heard, "updateGameMoney 7");
     EXPECT_TRUE(link.isConnected());

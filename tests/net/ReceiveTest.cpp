@@ -268,6 +268,10 @@ TEST_F(Receiving, OnlyAFriendWhoCanBeMetIsRemembered) {
     receive(2112, "0200 e407");
     EXPECT_EQ(lobby.heard, "friendPosRes 2; friendPosRes 3; friendPosRes 1");
     EXPECT_THAT(session->sent, ElementsAre(plainFrame(2111, "0200"), plainFrame(2135, "07000000")));
+
+    show<FakeVersus>();
+    receive(2136, "07000000 00");
+    EXPECT_EQ(me.gameWithFriend, 0) << "a refusal counts even after the player has left the main page";
 }
 
 TEST_F(Receiving, TheLinksOwnMessages) {
