@@ -3,12 +3,12 @@
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "data/Lookup.h"
+#include "data/WeaponData.h"
 
 namespace brakkon {
 namespace {
 
 constexpr std::string_view kEveryRace = "ALL";
-constexpr int kTeleportShot = 12;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ ItemData ItemData::clone() const {
 }
 
 std::string ItemData::pictureFor(std::string_view race) const {
-    if (seq != kTeleportShot) return label;
+    if (seq != item::kTeleportShot) return label;
     const std::string tribe = toLowerAscii(race);
     if (tribe == "earth") return "TeleportShotEarth";
     return tribe == "pluto" ? "TeleportShotPluto" : "TeleportShotGuardians";

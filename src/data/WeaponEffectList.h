@@ -21,8 +21,8 @@ struct WeaponEffect {
     void getLevel(const WeaponEffect& level);
 
     std::string name;
-    std::string
-        trajectory;        // The trail's clouds. Without them there are no beads and no front effect either.
+    // The trail's clouds. Without them there are no beads and no front effect either.
+    std::string trajectory;
     std::string particle;  // The trail's beads.
     std::string effect;    // Drawn in front of the missile.
     double missileSize = 0;
