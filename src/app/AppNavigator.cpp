@@ -10,6 +10,7 @@
 #include "screens/match/GameScene.h"
 #include "screens/match/result/GameResultScene.h"
 #include "screens/match/room/WaitingRoomScene.h"
+#include "screens/tutorial/TutorialScene.h"
 
 namespace brakkon {
 
@@ -38,7 +39,9 @@ void AppNavigator::openFirstSetup() {
 }
 
 void AppNavigator::openTutorial() {
-    openMainPage();
+    const auto scene = make<TutorialScene>();
+    keep(scene);
+    scene->loadGameResource();
 }
 
 void AppNavigator::openMatch(MatchSetup setup) {

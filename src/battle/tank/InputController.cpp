@@ -54,7 +54,7 @@ void InputController::stepTo(double x) {
     tank_.setLabel("Move");
 
     const double ground = tank_.gameScene.geoLayer->getTopPoint(toInt32(x), toInt32(position.y)) - 1;
-    if (position.y > ground + kHighestClimb) return;
+    if (position.y > ground + kHighestClimb || !tank_.canDriveTo(x)) return;
     if (position.y < ground - kDeepestStep) {
         tank_.physics.release();
         position.x = x;

@@ -31,6 +31,8 @@ public:
     virtual void fire(Aim aim, double power) = 0;
     // The player's tank has driven, or has fallen off the map.
     virtual void reportPosition(Point) { send = position; }
+    // Whether it may step onto that column of the map, even if it then falls.
+    virtual bool canDriveTo(double /*x*/) const { return true; }
 
     bool isMine() const;
     bool hasTurn() const;
