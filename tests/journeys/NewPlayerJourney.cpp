@@ -1,5 +1,6 @@
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
+#include "application/TutorialPlayer.h"
 #include "data/MyInfo.h"
 #include "web/WebInfo.h"
 
@@ -28,6 +29,7 @@ TEST_F(Journey, NewPlayer) {
         look(page);
         game->tapText("다음단계");
     }
+    TutorialPlayer(*game).finish();
 
     // Last week's ranks open the first visit.
     game->tapSprite("btn_close");

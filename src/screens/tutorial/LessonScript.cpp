@@ -32,10 +32,14 @@ constexpr double kDown = std::numbers::pi / 2;
 
 LessonStep successorOf(LessonStep step) {
     switch (step) {
-        case ShotMissed: return ShotTrial;
-        case WindMissed: return WindTrial;
-        case SupportPassed: return Friends;
-        default: return static_cast<LessonStep>(static_cast<int>(step) + 1);
+        case ShotMissed:
+            return ShotTrial;
+        case WindMissed:
+            return WindTrial;
+        case SupportPassed:
+            return Friends;
+        default:
+            return static_cast<LessonStep>(static_cast<int>(step) + 1);
     }
 }
 
@@ -98,8 +102,11 @@ void LessonScript::teachShot() {
             overlay_.showNext(false);
             demonstration_.release();
             break;
-        case ShotTrial: scene_.layer().isAttack = false; break;
-        default: break;
+        case ShotTrial:
+            scene_.layer().isAttack = false;
+            break;
+        default:
+            break;
     }
 }
 
@@ -122,8 +129,11 @@ void LessonScript::teachWind() {
             overlay_.showNext(false);
             demonstration_.release();
             break;
-        case WindTrial: overlay_.hidePointers(); break;
-        default: break;
+        case WindTrial:
+            overlay_.hidePointers();
+            break;
+        default:
+            break;
     }
 }
 
@@ -141,8 +151,12 @@ void LessonScript::teachItem() {
             hud.enableSlot(TutorialScene::kOwnTank);
             overlay_.showArrow(kSlotArrow, kDown);
             break;
-        case ItemChoice: overlay_.showHand(kFirstSlot); break;
-        case ItemLoaded: hud.chooseFirstItem(); break;
+        case ItemChoice:
+            overlay_.showHand(kFirstSlot);
+            break;
+        case ItemLoaded:
+            hud.chooseFirstItem();
+            break;
         case ItemDemo:
             // Arming the tank would unload the special weapon.
             overlay_.hidePointers();
@@ -154,13 +168,16 @@ void LessonScript::teachItem() {
             hud.enableSlot(TutorialScene::kOwnTank);
             hud.enableSlot(TutorialScene::kOwnTank);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void LessonScript::teachSupport() {
     switch (step_) {
-        case SupportTitle: scene_.layer().lineUp(); break;
+        case SupportTitle:
+            scene_.layer().lineUp();
+            break;
         case SupportDemo:
             arm(TutorialScene::kSupportTank);
             demonstration_.hold(kSupportDrag);
@@ -170,7 +187,8 @@ void LessonScript::teachSupport() {
             overlay_.showNext(false);
             overlay_.showEnd();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -1,4 +1,5 @@
-// A tank of the lesson: it fires without asking a server, and cannot be driven out of sight or off the ground.
+// A tank of the lesson: it fires without asking a server, and cannot be driven out of sight or off the
+// ground.
 #pragma once
 
 #include "battle/tank/Tank.h"

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "application/TutorialPlayer.h"
+#include "battle/map/GeoLayer.h"
+#include "battle/tank/GunBarrel.h"
+#include "data/MapList.h"
+#include "data/MyInfo.h"
+#include "data/WeaponList.h"
+#include "screens/startup/Preload.h"
+#include "support/PageHarness.h"
+#include "web/WebInfo.h"
+
+namespace brakkon::test {
+namespace {
+
+using enum LessonStep;
+using testing::ElementsAre;
+
+constexpr int kBalancer = 10;
+constexpr Point kTooShortToFire{-29, 0};
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() {
+        pushPreload();
+        game.loadPushed();
+    }
+
+    void open(int model = kBalancer) {
+        webInfo().webGameUserData = std::make_shared<WebGameUserData>();
+        webInfo().webGameUserData->TankId = model;
+        scene->loadGameResource();
+        game.settle();
+    }
+
+    TutorialPlayer openAt(LessonStep step, int model = kBalancer) {
+        open(model);
+        TutorialPlayer player(game);
+        player.playTo(step);
+        return player;
+    }
+
+    // Gives the column where the tank stops.
+    double drive(const char* button, int frames) {
+        const Point centre = game.findSprite(button).value().center();
+        game.press(centre);
+        game.step(frames);
+        game.release(centre);
+        return TutorialPlayer::tank().position.x;
+    }
+
+    PageHarness game;
+    const Ref<TutorialScene> scene = make<TutorialScene>();
+};
+
+class StartingTank : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(StartingTank, HitsInEveryDemonstrationAndFinishes) {
+    TutorialPlayer player = openAt(End, GetParam());
+    EXPECT_EQ(scene->layer().tankAt(TutorialScene::kEnemyTank)->hp(), 100);
+    player.finish();
+
+    EXPECT_THAT(game.screens.opened, ElementsAre("main"));
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, StartingTank, testing::Values(10, 11, 12, 40, 41, 42, 70, 71, 72),
+                         testing::PrintToStringParamName());
+
+TEST_F(Tutorial, TheFirstTwoLessonsRepeatAfterAMissAndTheLastTwoGoOn) {
+    TutorialPlayer player = openAt(ShotTitle);
+    const struct {
+        LessonStep trial, verdict, following;
+    } misses[] = {{ShotTrial, ShotMissed, ShotTrial},
+                  {WindTrial, WindMissed, WindTrial},
+                  {ItemTrial, ItemJudged, SupportTitle},
+                  {SupportTrial, SupportMissed, Friends}};
+    for (const auto& miss : misses) {
+        player.playTo(miss.trial);
+        // To the left, and out of the map.
+        player.shoot({100, 60});
+        EXPECT_EQ(player.step(), miss.verdict);
+        EXPECT_TRUE(game.findText("조작 실패"));
+        game.tapSprite("tutorial_btn_next");
+        EXPECT_EQ(player.step(), miss.following);
+    }
+}
+
+TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
+    TutorialPlayer player = openAt(ShotRadar);
+    player.pull(TutorialPlayer::kCalmPull);
+    EXPECT_FALSE(player.tank().isShotRunning);
+
+    player.playTo(ShotDemo);
+    EXPECT_TRUE(player.shoot(TutorialPlayer::kCalmPull));
+    EXPECT_EQ(player.step(), ShotDemo);
+
+    player.playTo(ShotTrial);
+    // From where the next button was.
+    game.drag({590, 215}, Point{590, 215} + TutorialPlayer::kShortPull);
+    player.awaitTurn();
+    EXPECT_EQ(player.step(), ShotMissed);
+}
+
+TEST_F(Tutorial, TheGaugeTakesNoTouchWhileAShotFlies) {
+    TutorialPlayer player = openAt(ShotTrial);
+    player.pull(TutorialPlayer::kCalmPull);
+    game.press({250, 289});
+    game.move({200, 331});
+    EXPECT_FALSE(game.findSprite("touchUI"));
+}
+
+TEST_F(Tutorial, TheSpecialWeaponServesTheDemonstrationAndCanBeChosenOnceMore) {
+    TutorialPlayer player = openAt(ItemLoaded, 11);
+    EXPECT_EQ(player.tank().gunBarrel->shotNum, 2);
+    player.playTo(ItemTrial);
+    EXPECT_EQ(player.tank().gunBarrel->shotNum, 1);
+    game.tapSprite("item", "DoubleShot");
+    EXPECT_EQ(player.tank().gunBarrel->shotNum, 2);
+}
+
+TEST_F(Tutorial, DrivingStopsInSightAndOnTheGroundAndSpoilsNoDemonstration) {
+    TutorialPlayer player = openAt(ShotDemo);
+    EXPECT_EQ(drive("left_navi", 5), 250);
+    player.pull(kTooShortToFire);
+    EXPECT_EQ(drive("left_navi", 300), 30);
+
+    scene->geoLayer->drawExplosion(70, 800, 3, 2000);
+    EXPECT_EQ(drive("right_navi", 60), 66);
+    EXPECT_TRUE(player.tank().isLive);
+
+    player.playTo(ShotTrial);
+    ASSERT_TRUE(player.shoot({-62, 52}));
+    player.playTo(WindTrial);
+}
+
+TEST_F(Tutorial, ADrivingButtonThatIsReleasedUnderTheBoardStopsTheTank) {
+    TutorialPlayer player = openAt(ShotTrial);
+    player.pull(kTooShortToFire);
+    const Point button = game.findSprite("left_navi").value().center();
+    game.press(button);
+    scene->layer().endCheck();
+    ASSERT_EQ(player.step(), ShotMissed);
+    game.release(button);
+
+    const double x = player.tank().position.x;
+    game.step(10);
+    EXPECT_EQ(player.tank().position.x, x);
+}
+
+TEST_F(Tutorial, ASecondAccountInTheSameRunOwnsItsTanks) {
+    MyInfo::getInstance().wid = 77;
+    openAt(ShotPassed);
+}
+
+TEST_F(Tutorial, AnUnreadableSoundDoesNotHoldItUp) {
+    WeaponList::getInstance().getWeapon("W_Earth_Balancer")->shootSound = "/sound/none.mus";
+    openAt(ShotTitle);
+}
+
+TEST_F(Tutorial, UnreadableTerrainLeadsToTheMainPage) {
+    const_cast<MapData*>(MapList::getInstance().getMapData(10))->geo = "/map/geo/none.geo";
+    open();
+    EXPECT_THAT(game.screens.opened, ElementsAre("main"));
+}
+
+TEST_F(Tutorial, AnUnknownTankLeadsToTheMainPage) {
+    open(-1);
+    EXPECT_THAT(game.screens.opened, ElementsAre("main"));
+}
+
+}  // namespace
+}  // namespace brakkon::test
