@@ -19,6 +19,7 @@ public:
     void load();
     // How many files wait for load().
     std::size_t length() const { return pending_.size(); }
+    const std::unordered_map<std::string, Ref<Resource>>& files() const { return files_; }
 
     // The number of the batch's files that have finished.
     Signal<int> progress;
@@ -26,7 +27,6 @@ public:
 
 protected:
     Resource* find(const std::string& key) const;
-    const std::unordered_map<std::string, Ref<Resource>>& files() const { return files_; }
     // Registers the file under a key that is free. It is then started by the caller, or by the next batch.
     void add(const std::string& key, Ref<Resource> file);
     void addPending(const std::string& key, Ref<Resource> file);

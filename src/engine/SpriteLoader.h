@@ -19,6 +19,7 @@ public:
     explicit SpriteLoader(const std::string& url, Source source = Source::Storage);
 
     bool isComplete() const { return isComplete_; }
+    const TextureList& textures() const { return textures_; }
     const std::map<std::string, MovieList>& movieLists() const { return movieLists_; }
 
     // Steps the element on its label. Null when there is no such label, or not yet.

@@ -1,0 +1,100 @@
+#include <map>
+#include <typeinfo>
+
+#include <boost/core/demangle.hpp>
+#include <fmt/core.h>
+
+#include "Soak.h"
+#include "engine/Diagnostics.h"
+#include "engine/VexelView.h"
+#include "platform/Loop.h"
+#include "platform/Random.h"
+#include "platform/Stage.h"
+
+namespace brakkon::test {
+namespace {
+
+// More than the longest match takes, when nobody hits and nobody leaves.
+constexpr int kMostTouchesOnOneScreen = 6000;
+
+// A player who touches what is drawn, mostly, and now and then anything at all.
+class Monkey : public Owner {
+public:
+    Monkey(Harness& game, Random& random) : game_(game), random_(random) {
+        Diagnostics& diagnostics = Diagnostics::getInstance();
+        diagnostics.spriteDrawn.connect(this, [this](auto, auto, Rect bounds) { notice(bounds); });
+        diagnostics.textDrawn.connect(this, [this](auto, Rect bounds) { notice(bounds); });
+    }
+
+    void touch() {
+        const double kind = random_.next();
+        const Point at = aim();
+        seen_.clear();
+        if (kind < 0.002) {
+            platform().stage().pressKey(Key::Back);
+            game_.step();
+        } else if (kind < 0.01) {
+            game_.advance(1s);
+        } else if (kind < 0.15) {
+            game_.drag(at, anywhere(), 2);
+        } else {
+            game_.tap(at);
+        }
+    }
+
+private:
+    void notice(Rect bounds) {
+        if (screen().contains(bounds.center())) seen_.push_back(bounds.center());
+    }
+
+    static Rect screen() { return {0, 0, 1.0 * ZoGlobals::sv->_width, 1.0 * ZoGlobals::sv->_height}; }
+    Point anywhere() { return {random_.next() * screen().width, random_.next() * screen().height}; }
+
+    Point aim() {
+        if (seen_.empty() || random_.next() < 0.3) return anywhere();
+        // What is drawn last lies on top, and is the likeliest to take a touch.
+        const double back = random_.next() * random_.next();
+        return seen_[seen_.size() - 1 - static_cast<std::size_t>(back * static_cast<double>(seen_.size()))];
+    }
+
+    Harness& game_;
+    Random& random_;
+    std::vector<Point> seen_;
+};
+
+std::string presentScreen() {
+    const IDisplayLayer* scene = ZoGlobals::sv->presentScene.get();
+    return scene ? boost::core::demangle(typeid(*scene).name()) : "none";
+}
+
+TEST_F(Soak, RandomTouches) {
+    constexpr Size kStages[] = {{800, 480}, {1280, 720}, {1024, 768}};
+    Random random(seed);
+    server().matches().searchSeconds = 1;
+    server().web().hasMonthlyEvent = true;
+    // Every other seed begins with the first set-up and the tutorial.
+    if (seed % 2 == 0) server().registerPlayer(1);
+
+    std::map<std::string, int> touchesOn;
+    int left = setting("SOAK_TOUCHES", 25'000);
+    while (left > 0 && !HasFailure()) {
+        launchInstalled(kStages[random.index(std::size(kStages))]);
+        Monkey monkey(*game, random);
+        Ref<IDisplayLayer> screen;
+        for (int here = 0; left > 0 && !platform().loop().exitCode(); --left, ++here) {
+            if (std::exchange(screen, ZoGlobals::sv->presentScene) != ZoGlobals::sv->presentScene) here = 0;
+            if (here > kMostTouchesOnOneScreen) {
+                game->saveScreen(fmt::format("soak-stuck-{}", seed));
+                FAIL() << "no way on from " << presentScreen();
+            }
+            if (left % 2000 == 0) refillAccount();
+            ++touchesOn[presentScreen()];
+            monkey.touch();
+        }
+        EXPECT_EQ(platform().loop().exitCode().value_or(0), 0);
+    }
+    for (const auto& [screen, touches] : touchesOn) fmt::print("touches {} {}\n", screen, touches);
+}
+
+}  // namespace
+}  // namespace brakkon::test
