@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "data/OptionInfo.h"
 #include "engine/download/ConfigFile.h"
+#include "engine/download/Storage.h"
 #include "sandbox/game/GameServer.h"
 #include "screens/startup/LoadingScene.h"
 
@@ -39,8 +40,9 @@ void Journey::launch(std::optional<Size> stage) {
 void Journey::launchInstalled(std::optional<Size> stage) {
     launch(stage);
     OptionInfo& options = OptionInfo::getInstance();
-    if (std::exchange(options.isAgreementRead, true)) return;
+    options.isAgreementRead = true;
     options.saveData();
+    if (std::filesystem::exists(storage::pathOf("config.xml"))) return;
     game->installResources();
     EXPECT_TRUE(ConfigFile().saveConfig(true));
 }
