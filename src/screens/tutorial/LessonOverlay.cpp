@@ -1,5 +1,6 @@
 #include "screens/tutorial/LessonOverlay.h"
 
+#include "base/XmlNode.h"
 #include "engine/Button.h"
 #include "engine/DisplayGroup.h"
 #include "engine/HardwareInfo.h"
@@ -17,19 +18,20 @@ struct Layout {
     Point next;
 };
 
-constexpr LabelStyle kTitleStyle{.color = 0xE4FF00, .size = 40, .align = Align::Center, .outline = {7}};
+constexpr Outline kOutline{7, 0x1B2140};
+constexpr LabelStyle kTitleStyle{.color = 0xE4FF00, .size = 40, .align = Align::Center, .outline = kOutline};
 constexpr Layout kBoard{
     .sprite = "tutorial_bg",
     .corner = {122, 77},
     .title = {400, 121},
     .message = {400, 192},
-    .messageStyle = {.color = 0xFFFFFF, .size = 29, .align = Align::Center, .outline = {7}},
+    .messageStyle = {.color = 0xFFFFFF, .size = 29, .align = Align::Center, .outline = kOutline},
     .next = {325, 332}};
 constexpr Layout kBox{.sprite = "tutorial_popup",
                       .corner = {392, 80},
                       .title = {600, 59},
                       .message = {400, 110},
-                      .messageStyle = {.color = 0xFFFFFF, .size = 25, .leading = -2, .outline = {7}},
+                      .messageStyle = {.color = 0xFFFFFF, .size = 25, .leading = -2, .outline = kOutline},
                       .next = {516, 192}};
 constexpr Point kEndOnBoard{89, 4};
 
@@ -90,7 +92,8 @@ void LessonOverlay::show(Panel panel, std::string_view title, std::string_view m
     box_.group->visble = panel == Panel::Box;
     const Page& page = panel == Panel::Board ? board_ : box_;
     if (!title.empty()) page.title->setHtmltext(title);
-    page.message->setText(message);
+    const std::string lines = escapeXml(message);
+    page.message->setHtmltext(panel == Panel::Board ? "<p align='center'>" + lines + "</p>" : lines);
     next_->moveTo(layoutOf(panel).next);
 }
 

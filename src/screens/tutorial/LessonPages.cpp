@@ -19,7 +19,8 @@ constexpr std::string_view kYourTurn =
     "이제 직접 해 보세요! 내 탱크로\n"
     "앞에 있는 적을 맞혀 보세요.";
 
-// The board holds four lines. So does the box, but only three while it has the next button.
+// The board holds four lines. So does the box, but only three while it has the next button. A shell
+// leaves above the feet that the radar measures from, so the advice is to stop just short of the skull.
 constexpr LessonPage kPages[] = {
     {ShotTitle, Board, "STEP 1. <font color='#ffffff'>발사조작</font>",
      "훈련소에 온 것을 환영합니다!\n"
@@ -30,7 +31,7 @@ constexpr LessonPage kPages[] = {
      "탱크 주위에 발사 레이더가 켜져\n"
      "적의 위치를 해골로 알려 줍니다."},
     {ShotPull, Box, kShot,
-     " 그대로 손가락을 뒤로 당기세요.\n"
+     " 그대로 손가락을 뒤로 당기면\n"
      " 당긴 길이가 포탄의 힘을,\n"
      " 당긴 방향이 각도를 정합니다."},
     {ShotDemo, Box, kShot,
@@ -39,9 +40,9 @@ constexpr LessonPage kPages[] = {
      "포탄이 발사됩니다."},
     {ShotTrial, Box, kShot,
      "이제 직접 앞의 적을 맞혀 보세요!\n"
-     "1. 내 탱크를 누르고\n"
-     "2. 새총처럼 뒤로 당겨 조준한 뒤\n"
-     "3. 해골에 닿으면 손을 떼세요."},
+     "내 탱크를 누르고 새총처럼\n"
+     "왼쪽 아래로 당기다가, 게이지가\n"
+     "해골에 닿기 직전에 손을 떼세요."},
 
     {WindTitle, Board, "STEP 2. <font color='#ffffff'>바람 계산</font>",
      "명사수라면 바람을 읽어야 합니다.\n"
@@ -67,10 +68,10 @@ constexpr LessonPage kPages[] = {
      "뒤집는 강력한 비장의 카드입니다.\n"
      "탱크를 업그레이드할수록\n"
      "고를 수 있는 무기가 늘어납니다."},
-    {ItemSlots, Box, kItem, "화면 왼쪽 아래가 특수무기 칸입니다."},
+    {ItemSlots, Box, kItem, "특수무기 칸은 왼쪽 아래에 있어요."},
     {ItemChoice, Box, kItem,
-     "칸을 누르면 무기가 장전됩니다.\n"
-     "첫 번째 무기를 골라 보겠습니다."},
+     "대전에서는 칸을 눌러 장전합니다.\n"
+     "먼저 제가 하나 골라 보겠습니다."},
     {ItemLoaded, Box, kItem,
      "특수무기를 쏘는 방법은\n"
      "일반 포탄과 똑같습니다."},
@@ -111,10 +112,10 @@ constexpr Verdict kVerdicts[] = {
       "화면 어디든 누르고 당겨도\n"
       "똑같이 조준할 수 있습니다."},
      {ShotMissed, Board, kMiss,
-      "괜찮습니다. 처음엔 다 그래요.\n"
+      "괜찮습니다. 천천히 다시 해 봅시다.\n"
       "해골 표시가 적 탱크의 위치입니다.\n"
-      "게이지를 해골까지 채운 뒤 손을 떼세요.\n"
-      "천천히 다시 해 봅시다."}},
+      "45도쯤 위를 겨누고, 게이지가\n"
+      "해골에 닿기 직전에 손을 떼세요."}},
     {WindTrial,
      {WindPassed, Board, kHit,
       "훌륭합니다! 이제 바람은\n"
@@ -122,8 +123,8 @@ constexpr Verdict kVerdicts[] = {
      {WindMissed, Board, kMiss,
       "베테랑도 바람 속에서는\n"
       "세 발에 한 발은 놓칩니다.\n"
-      "레이더의 해골 표시보다\n"
-      "조금 약한 힘으로 다시 쏴 보세요."}},
+      "레이더의 해골 표시보다 눈금 반 칸쯤\n"
+      "약한 힘으로 다시 쏴 보세요."}},
     {ItemTrial,
      {ItemJudged, Board, kHit,
       "잘했습니다!\n"
