@@ -1,6 +1,6 @@
 #include "application/Journey.h"
 #include "engine/VexelView.h"
-#include "screens/lobby/setup/SetupPage.h"
+#include "screens/tutorial/TutorialScene.h"
 
 namespace brakkon::test {
 namespace {
@@ -25,7 +25,7 @@ struct FirstSetup : Journey {
         game->step();
     }
 
-    static bool isOver() { return !ZoGlobals::sv->presentSceneAs<SetupPage>(); }
+    static bool isInTutorial() { return ZoGlobals::sv->presentSceneAs<TutorialScene>() != nullptr; }
     std::size_t registrations() { return server().journal().requests("addgameuser").size(); }
 };
 
@@ -53,7 +53,7 @@ TEST_F(FirstSetup, TheChoicesSurviveGoingBackAndAreRegistered) {
     server().faults().delay("addgameuser", 1000);
     game->tapText("다음단계");
     game->tapText("다음단계");
-    ASSERT_TRUE(game->runUntil(isOver));
+    ASSERT_TRUE(game->runUntil(isInTutorial));
     ASSERT_EQ(registrations(), 1u);
     const JsonValue sent = server().journal().requests("addgameuser").front();
     EXPECT_EQ(sent["a"].toInt(), 3);
@@ -72,7 +72,7 @@ TEST_F(FirstSetup, ARefusedRegistrationIsTriedAgainFromANewCard) {
 
     goBackAndForth();
     game->tapText("다음단계");
-    EXPECT_TRUE(game->runUntil(isOver));
+    EXPECT_TRUE(game->runUntil(isInTutorial));
 }
 
 TEST_F(FirstSetup, OnceRegisteredEveryRetryOnlyFetchesTheProfile) {
@@ -85,11 +85,11 @@ TEST_F(FirstSetup, OnceRegisteredEveryRetryOnlyFetchesTheProfile) {
     game->step();
     EXPECT_TRUE(game->findText(kDelayed));
     game->tapSprite("btn_close");
-    EXPECT_FALSE(isOver());
+    EXPECT_FALSE(isInTutorial());
 
     goBackAndForth();
     game->tapText("다음단계");
-    EXPECT_TRUE(game->runUntil(isOver));
+    EXPECT_TRUE(game->runUntil(isInTutorial));
     EXPECT_EQ(registrations(), 1u);
 }
 
