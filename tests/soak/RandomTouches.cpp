@@ -10,6 +10,7 @@
 #include "platform/Loop.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
+#include "platform/views/Controls.h"
 
 namespace brakkon::test {
 namespace {
@@ -17,19 +18,23 @@ namespace {
 // More than the longest match takes, when nobody hits and nobody leaves.
 constexpr int kMostTouchesOnOneScreen = 6000;
 
-// A player who touches what is drawn, mostly, and now and then anything at all.
+// A player who touches buttons and whatever else is drawn, and now and then anything at all.
 class Monkey : public Owner {
 public:
     Monkey(Harness& game, Random& random) : game_(game), random_(random) {
         Diagnostics& diagnostics = Diagnostics::getInstance();
-        diagnostics.spriteDrawn.connect(this, [this](auto, auto, Rect bounds) { notice(bounds); });
-        diagnostics.textDrawn.connect(this, [this](auto, Rect bounds) { notice(bounds); });
+        diagnostics.spriteDrawn.connect(this, [this](std::string_view key, auto, Rect bounds) {
+            notice(seen_, bounds);
+            if (key.starts_with("btn") || key.starts_with("BTN")) notice(buttons_, bounds);
+        });
+        diagnostics.textDrawn.connect(this, [this](auto, Rect bounds) { notice(seen_, bounds); });
     }
 
     void touch() {
         const double kind = random_.next();
         const Point at = aim();
         seen_.clear();
+        buttons_.clear();
         if (kind < 0.002) {
             platform().stage().pressKey(Key::Back);
             game_.step();
@@ -43,23 +48,26 @@ public:
     }
 
 private:
-    void notice(Rect bounds) {
-        if (screen().contains(bounds.center())) seen_.push_back(bounds.center());
+    static void notice(std::vector<Point>& places, Rect bounds) {
+        if (screen().contains(bounds.center())) places.push_back(bounds.center());
     }
 
     static Rect screen() { return {0, 0, 1.0 * ZoGlobals::sv->_width, 1.0 * ZoGlobals::sv->_height}; }
     Point anywhere() { return {random_.next() * screen().width, random_.next() * screen().height}; }
 
     Point aim() {
-        if (seen_.empty() || random_.next() < 0.3) return anywhere();
-        // What is drawn last lies on top, and is the likeliest to take a touch.
-        const double back = random_.next() * random_.next();
-        return seen_[seen_.size() - 1 - static_cast<std::size_t>(back * static_cast<double>(seen_.size()))];
+        const double kind = random_.next();
+        if (const View* own = platform().stage().findView<PushButton>(); own && kind < 0.2) {
+            return own->bounds().center() * ZoGlobals::sv->scale;
+        }
+        const std::vector<Point>& places = kind < 0.5 ? buttons_ : seen_;
+        return places.empty() || kind > 0.8 ? anywhere() : places[random_.index(places.size())];
     }
 
     Harness& game_;
     Random& random_;
     std::vector<Point> seen_;
+    std::vector<Point> buttons_;
 };
 
 std::string presentScreen() {
