@@ -1,14 +1,11 @@
 #include "screens/match/UserPlate.h"
 
-#include <array>
-
+#include "data/League.h"
 #include "data/UserInfo.h"
 #include "panels/Lettering.h"
 
 namespace brakkon {
 namespace {
-
-constexpr std::array kLeagueLetters{"", "D", "C", "B", "A", "S"};
 
 struct Layout {
     Point league;
@@ -32,9 +29,9 @@ UserPlate::UserPlate(Align side, std::string_view placeholder) {
 }
 
 void UserPlate::setUser(const UserInfo* user) {
-    const int league = user ? user->leagueType : 0;
-    league_->visble = league > 0 && league < std::ssize(kLeagueLetters);
-    if (league_->visble) league_->setLabel(kLeagueLetters[static_cast<std::size_t>(league)]);
+    const char* letter = user ? leagueLetter(user->leagueType, nullptr) : nullptr;
+    league_->visble = letter != nullptr;
+    if (letter) league_->setLabel(letter);
     name_->setText(user ? user->nickname : "");
     photo_ = user ? user->webImage : nullptr;
 }

@@ -95,6 +95,13 @@ TEST_F(EntryChecksTest, TheRaceResultIsShownOnceInItsWeek) {
     game->tapSprite("lastweek_btn_ok");
     checkAgain();
     EXPECT_EQ(sent("raceeventresult").size(), 1);
+
+    game->clock().setNow(DateTime{2013, 5, 24}.localSinceEpoch());
+    server().faults().answer("raceeventresult", R"({"ErrorCode":"6021"})");
+    checkAgain();
+    EXPECT_FALSE(game->findSprite("dimm")) << "an answer without a rank is not told as the top 0%";
+    checkAgain();
+    EXPECT_EQ(sent("raceeventresult").size(), 2);
 }
 
 }  // namespace

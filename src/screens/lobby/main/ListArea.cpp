@@ -73,7 +73,7 @@ void ListArea::drawTabs() {
     friendsTab_.draw(tabIndex == Tab::Friends);
     leagueIcon_->visble = leagueLength != 0;
     leagueIcon_->alpha = leagueTab_.caption->alpha;
-    leagueIcon_->setLabel(leagueLetter(webInfo().profile().LeagueType));
+    leagueIcon_->setLabel(shieldLabel(webInfo().profile().LeagueType));
     leagueTab_.caption->setX(kTabCaption.x + (leagueIcon_->visble ? kRoomForIcon : 0));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/match/hud/GameUILayer.h"
 
 #include "battle/BattleLayer.h"
+#include "data/League.h"
 #include "data/MyInfo.h"
 #include "engine/HardwareInfo.h"
 #include "engine/SoundManager.h"
@@ -30,12 +31,6 @@ constexpr Point kOtherTime{557, 36};
 constexpr Point kMarkAboveTank{0, -40};
 
 constexpr std::array kHintFiles{"/ui/game/star_notice.spr", "/ui/game/sw_notice.spr"};
-constexpr std::array kLeagueLetters{"", "D", "C", "B", "A", "S"};
-
-const char* leagueLetter(int leagueType) {
-    const auto index = static_cast<std::size_t>(leagueType);
-    return index < kLeagueLetters.size() ? kLeagueLetters[index] : "";
-}
 
 void click() {
     SoundManager::getInstance().play(SoundManager::kButtonSound);
@@ -94,7 +89,7 @@ Ref<UserSlot> GameUILayer::addSlot(const TankInfo& tank) {
 void GameUILayer::addLeagueMarks() {
     for (const bool isMine : {true, false}) {
         add<SpriteElement>(isMine ? kOwnLeague : kOtherLeague, "league_icon_league_S",
-                           leagueLetter(user(isMine).leagueType));
+                           leagueLetter(user(isMine).leagueType, ""));
     }
 }
 

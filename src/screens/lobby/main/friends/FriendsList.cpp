@@ -62,7 +62,7 @@ void FriendsListItem::drawPoints() {
     lbMultiplier->setText(isIdle ? "" : std::to_string(data->FriendRankPoint));
     maintenanceText->visble = isIdle;
     maintenanceIcon->visble = isIdle && giftState_ != GiftState::Sent;
-    iconLeagueSP->setLabel(leagueLetter(data->LeagueType));
+    iconLeagueSP->setLabel(shieldLabel(data->LeagueType));
     iconLeagueSP->visble = !isIdle;
     setTankVisible(!isIdle);
 }

@@ -1,5 +1,6 @@
 #include "screens/lobby/main/lists/PlayerRow.h"
 
+#include "data/League.h"
 #include "data/TankInfoList.h"
 #include "panels/Lettering.h"
 #include "panels/RaceIcon.h"
@@ -20,9 +21,8 @@ bool isLocalPlayer(int wid) {
     return wid == webInfo().profile().Wid;
 }
 
-const char* leagueLetter(int leagueType) {
-    constexpr const char* kLetters[] = {"E", "D", "C", "B", "A", "S"};
-    return kLetters[leagueType > 0 && leagueType < std::ssize(kLetters) ? leagueType : 0];
+const char* shieldLabel(int leagueType) {
+    return leagueLetter(leagueType, "E");
 }
 
 void PlayerRow::write(Ref<Label>& label, Point position, std::string_view text, LabelStyle style,

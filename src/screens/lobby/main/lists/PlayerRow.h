@@ -14,7 +14,7 @@ inline constexpr ScrollList::Frame kListArea{.position = {379, 131}, .clip = {0,
 
 bool isLocalPlayer(int wid);
 // The label of a league's shield: "D" to "S", and "E" for no league.
-const char* leagueLetter(int leagueType);
+const char* shieldLabel(int leagueType);
 
 class PlayerRow : public ListRow {
 protected:

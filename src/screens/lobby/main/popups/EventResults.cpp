@@ -1,10 +1,10 @@
 #include "screens/lobby/main/popups/EventResults.h"
 
 #include "base/XmlNode.h"
+#include "data/League.h"
 #include "data/MessageList.h"
 #include "panels/Lettering.h"
 #include "screens/lobby/common/Sprites.h"
-#include "screens/lobby/main/lists/PlayerRow.h"
 
 namespace brakkon {
 namespace {
@@ -59,8 +59,9 @@ LastLeaguePage::LastLeaguePage(int ltyrp, int score, int coin)
                   "/ui/league/league_font.spr", "/ui/league/league_icon_league_B.spr",
                   "/ui/league/league_icon_cash.spr"});
     add<SpriteElement>(kLeagueTitle, "league_thisweek_1");
-    add<SpriteElement>(kEmblem, "league_icon_league_B", leagueLetter(ltyrp));
-    add<SpriteElement>(kLeagueName, "league_font", leagueLetter(ltyrp));
+    const char* letter = leagueLetter(ltyrp, "DEFAULT");
+    add<SpriteElement>(kEmblem, "league_icon_league_B", letter);
+    add<SpriteElement>(kLeagueName, "league_font", letter);
     add<Label>(kScore, std::to_string(score), line(48, Align::Center, kYellow));
     if (coin <= 0) {
         add<Label>(kNoReward, "코인 보상 없음", line(24));
