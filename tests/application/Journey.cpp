@@ -29,6 +29,26 @@ Application::~Application() {
     entry_->dispose();
 }
 
+void Application::install() {
+    OptionInfo& options = OptionInfo::getInstance();
+    options.isAgreementRead = true;
+    options.saveData();
+    if (std::filesystem::exists(storage::pathOf("config.xml"))) return;
+    installResources();
+    EXPECT_TRUE(ConfigFile().saveConfig(true));
+}
+
+void Application::markLastRanksSeen() {
+    OptionInfo& options = OptionInfo::getInstance();
+    options.lastGameDate = static_cast<double>(clock().now().count());
+    options.saveData();
+}
+
+void Application::expectNothingAmiss() const {
+    EXPECT_THAT(missing(), testing::IsEmpty());
+    EXPECT_THAT(droppedPackets(), testing::IsEmpty());
+}
+
 void Journey::launch(std::optional<Size> stage) {
     quit();
     config.documentsFolder = documents.path();
@@ -39,12 +59,7 @@ void Journey::launch(std::optional<Size> stage) {
 
 void Journey::launchInstalled(std::optional<Size> stage) {
     launch(stage);
-    OptionInfo& options = OptionInfo::getInstance();
-    options.isAgreementRead = true;
-    options.saveData();
-    if (std::filesystem::exists(storage::pathOf("config.xml"))) return;
-    game->installResources();
-    EXPECT_TRUE(ConfigFile().saveConfig(true));
+    game->install();
 }
 
 void Journey::passTitle() {
@@ -55,9 +70,7 @@ void Journey::passTitle() {
 int Journey::startInLobby(std::optional<Size> stage) {
     const int wid = server().widOf(1) != 0 ? server().widOf(1) : server().registerPlayer(1);
     launchInstalled(stage);
-    OptionInfo& options = OptionInfo::getInstance();
-    options.lastGameDate = static_cast<double>(game->clock().now().count());
-    options.saveData();
+    game->markLastRanksSeen();
     passTitle();
     EXPECT_TRUE(
         game->runUntil([&] { return server().game().channelOf(wid) != 0 && !ZoGlobals::sv->isLoading; }));
@@ -80,8 +93,7 @@ void Journey::expectBox(const std::string& text, const std::string& button) {
 
 void Journey::quit() {
     if (!game) return;
-    EXPECT_THAT(game->missing(), testing::IsEmpty());
-    EXPECT_THAT(game->droppedPackets(), testing::IsEmpty());
+    game->expectNothingAmiss();
     now_ = game->clock().now();
     game.reset();
 }

@@ -20,6 +20,12 @@ public:
     Application(PlatformConfig config, Millis now);
     ~Application();
 
+    // Accepts the terms and puts the resources in storage, unless an earlier launch has.
+    void install();
+    void markLastRanksSeen();
+    // Fails on anything missing or dropped so far.
+    void expectNothingAmiss() const;
+
 private:
     Ref<Object> entry_;
 };

@@ -53,18 +53,23 @@ void MatchPlayer::drive(const char* button, int frames) {
     game_.step(12);
 }
 
-void MatchPlayer::aim(sandbox::Aim shot) {
+std::pair<Point, Point> MatchPlayer::strokeFor(sandbox::Aim shot) {
     const Point start = HardwareInfo::start() + Point{400, 190};
     const double direction = (180 - shot.angle - 0.5) * std::numbers::pi / 180;
     const double length = std::ceil(shot.power * 150.0 / 130 + 0.01) + 0.5;
-    finger_ = start + Point{std::cos(direction), std::sin(direction)} * length;
+    return {start, start + Point{std::cos(direction), std::sin(direction)} * length};
+}
+
+void MatchPlayer::aim(sandbox::Aim shot) {
+    const auto [start, end] = strokeFor(shot);
+    finger_ = end;
     game_.press(start);
     game_.move(finger_);
 }
 
-void MatchPlayer::aimAtEnemy() {
+sandbox::Aim MatchPlayer::shotAtEnemy() {
     const int enemy = 1 - referee().turnTank().seat();
-    aim(referee().aimAt(referee().field().tanks[enemy].isAlive() ? enemy : enemy + 2));
+    return referee().aimAt(referee().field().tanks[enemy].isAlive() ? enemy : enemy + 2);
 }
 
 void MatchPlayer::release() {

@@ -26,12 +26,16 @@ public:
     void drive(const char* button, int frames);
     // These pull back from empty sky, and hold.
     void aim(sandbox::Aim shot);
-    void aimAtEnemy();
+    void aimAtEnemy() { aim(shotAtEnemy()); }
     void release();
 
     void saveWhenShown(const char* sprite, int framesLater, const std::string& name);
 
     sandbox::Match& referee();
+    // For whichever tank has the turn.
+    sandbox::Aim shotAtEnemy();
+    // Where a finger goes down and where it lets go, for that shot.
+    static std::pair<Point, Point> strokeFor(sandbox::Aim shot);
     static GameScene* scene();
     static Tank& tank() { return scene()->layer().turnTank(); }
 
