@@ -1,12 +1,15 @@
 #include "app/MessengerAnswer.h"
 #include "application/Journey.h"
 #include "data/MessageList.h"
+#include "data/MyInfo.h"
 #include "data/OptionInfo.h"
 #include "engine/SoundManager.h"
+#include "messenger/KakaoInterface.h"
 #include "platform/Loop.h"
 #include "platform/Stage.h"
 #include "platform/views/TextBox.h"
 #include "screens/startup/LoadingLayer.h"
+#include "ui/Navigator.h"
 #include "web/Web.h"
 
 namespace brakkon::test {
@@ -34,6 +37,16 @@ struct Startup : Journey {
 
     Owner owner;
     std::vector<std::string> opened;
+};
+
+struct RecordingPush : ExtensionContext {
+    JsonValue call(std::string_view function, const Arguments& arguments) override {
+        calls.push_back(std::string(function) + JsonValue::array(arguments).dump());
+        if (function == "initialize") report({"0", "sendPushRegistration"});
+        return true;
+    }
+
+    std::vector<std::string> calls;
 };
 
 TEST(MessengerAnswer, KeepsEveryDigitOfAnIdAndNoMarkup) {
@@ -104,11 +117,47 @@ TEST_F(Startup, AForcedNoticeIsShownAloneAndEndsTheGameOnADevice) {
     EXPECT_TRUE(reaches(kPrompt));
 }
 
+TEST_F(Startup, ALoginThatIsDeclinedOrUnreadableEndsTheGame) {
+    const std::string complaint = "brakkon: the messenger's login answer cannot be read\n";
+    for (const std::string answer : {"exit", "[]", "{\"user_id\":", ""}) {
+        SCOPED_TRACE(answer);
+        launch();
+        ASSERT_TRUE(reaches("동의"));
+        testing::internal::CaptureStderr();
+        ki().status.emit({KakaoEvent::INIT_COMPLETE, answer});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), answer == "exit" ? "" : complaint);
+        EXPECT_EQ(exitCode(), answer == "exit" ? EXIT_SUCCESS : EXIT_FAILURE);
+        EXPECT_FALSE(webInfo().kaTalkUserData.exists());
+    }
+}
+
 TEST_F(Startup, AnswersThatAreNoObjectsMeanNoNoticesAndNoFriends) {
     server().faults().garble("notice");
-    server().faults().answer("/messenger/friends", "[]");
+    // The desktop messenger would mend a bad answer of its service, so the test answers in its place.
+    server().faults().delay("/messenger/friends", 15000);
     launchInstalled();
+    ASSERT_TRUE(game->runUntil([] { return webInfo().kaTalkUserData.exists(); }));
+    ki().status.emit({KakaoEvent::GET_FRIENDS, "[oops"});
     EXPECT_TRUE(reaches(kPrompt));
+    EXPECT_THAT(webInfo().arrToSendKid(), IsEmpty());
+}
+
+TEST_F(Startup, PushIsSwitchedOnAtTheFirstRegistrationOnly) {
+    std::vector<Ref<RecordingPush>> contexts;
+    launchInstalled();
+    Extensions::getInstance().install(Extensions::kPushId,
+                                      [&] { return contexts.emplace_back(make<RecordingPush>()); });
+    ASSERT_TRUE(reaches(kPrompt));
+    navigator().startGame();
+    game->step();
+    ASSERT_TRUE(reaches(kPrompt));
+
+    const std::string initialize =
+        R"(initialize["0","vandrel","1.0.0",")" + MyInfo::getInstance().user_id + "\"]";
+    ASSERT_THAT(contexts, SizeIs(2));
+    EXPECT_THAT(contexts[0]->calls, ElementsAre(initialize, R"(sendUpdatePushInfo[true,""])",
+                                                R"(sendUpdateDeviceInfo[""])", R"(sendAllReadPushData[""])"));
+    EXPECT_THAT(contexts[1]->calls, ElementsAre(initialize));
 }
 
 TEST_F(Startup, AnUpdateIsForcedOrOffered) {

@@ -5,6 +5,8 @@
 #include "data/OptionInfo.h"
 #include "engine/URLs.h"
 #include "platform/Files.h"
+#include "screens/lobby/main/MainPage.h"
+#include "screens/lobby/setup/CharSelectPage.h"
 #include "web/WebInfo.h"
 
 namespace brakkon::test {
@@ -51,6 +53,8 @@ TEST_F(Journey, FirstStart) {
     EXPECT_THAT(resourcesFetched(server()), ElementsAre("ZIP/ETC1.ZIP", "ETC1/config.xml"));
 
     passTitle();
+    EXPECT_TRUE(ZoGlobals::sv->presentSceneAs<CharSelectPage>());
+    EXPECT_TRUE(game->runUntil([&] { return !ZoGlobals::sv->isLoading && game->findText("다음단계"); }));
     EXPECT_THAT(server().journal().requests("addmember"), SizeIs(1));
     EXPECT_THAT(MyInfo::getInstance().user_id, SizeIs(17));
     EXPECT_EQ(webInfo().webMemberData->Wid, server().widOf(1));
@@ -69,6 +73,8 @@ TEST_F(Journey, ReturningStart) {
 
     launch();
     passTitle();
+    EXPECT_TRUE(ZoGlobals::sv->presentSceneAs<MainPage>());
+    EXPECT_TRUE(game->runUntil([&] { return !ZoGlobals::sv->isLoading && game->findText("대전하기"); }));
     EXPECT_THAT(resourcesFetched(server()), ElementsAre("ETC1/config.xml", "ETC1/ui/common/icon_coin.spr"));
     EXPECT_EQ(files::read(damaged), whole);
     EXPECT_EQ(webInfo().profile().Wid, wid);
