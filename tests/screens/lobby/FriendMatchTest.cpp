@@ -2,6 +2,7 @@
 #include "data/MyInfo.h"
 #include "net/CommunicationManager.h"
 #include "screens/lobby/charge/ChargePage.h"
+#include "ui/Navigator.h"
 
 namespace brakkon::test {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(FriendMatchTest, AChallengeTimesOutAndALateAcceptanceOpensNoRoom) {
 
     push(sandbox::Message(2136).i32(widOf("명사수지훈")).i8(1));
     EXPECT_FALSE(isInRoom());
+}
+
+TEST_F(FriendMatchTest, AMeetingThatBreaksOffDoesNotSpoilTheNextMatchmaking) {
+    enter();
+    game->tapText("친구와대전");
+    tapRowButton("명사수지훈");
+    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("standby_bg").has_value(); }));
+    server().game().disconnect(wid);
+    game->tapText("확인");
+    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("btn_m_start", "DEFAULT").has_value(); }));
+
+    navigator().openWaitingRoom();
+    EXPECT_TRUE(game->runUntil([&] { return shows("대결 상대를 찾고 있습니다"); }, 1s));
 }
 
 TEST_F(FriendMatchTest, EachRefusalIsToldInTheOneBoxThatIsOpen) {

@@ -52,8 +52,12 @@ void requestRankings() {
 }  // namespace
 
 MainPage::MainPage() : friendMatch_(make<FriendMatch>(*this)), entryChecks_(make<EntryChecks>(*this)) {
-    MyInfo::getInstance().friendwid = 0;
-    MyInfo::getInstance().subtankid = 0;
+    MyInfo& me = MyInfo::getInstance();
+    me.friendwid = 0;
+    me.subtankid = 0;
+    // A meeting can end without the leave answer that clears it, and matchmaking would then ask for the
+    // friend.
+    me.gameWithFriend = 0;
     web().addHandlerOnce(Web::GETGAMEUSER, this, &MainPage::onGameUser);
     web().req_GETGAMEUSER();
 }
