@@ -123,12 +123,28 @@ TEST_F(Journey, FriendMatch) {
     game->advance(1s);
     ASSERT_EQ(channelOf(hostWid), 3 - channelOf(guestWid));
 
+    const std::string guestName = server().accounts().player(guestWid).nickname;
+    const auto tapGuestsRow = [&](const char* button) {
+        game->advance(300ms);
+        game->tap({game->findSprite(button).value().center().x, game->findText(guestName).value().bottom()});
+    };
+
+    game->tapText("친구");
+    tapGuestsRow("btn_gift_send");
+    game->tapText("확인");
+    expectBox(guestName + "님에게 탄1개를\n보냈습니다.");
+    guest.tapSprite("btn_menu");
+    game->advance(200ms);
+    guest.tapText("메일함");
+    game->advance(300ms);
+    guest.tapText("전체받기");
+    guest.tapText("확인");
+    guest.tapSprite("btn_close");
+    EXPECT_EQ(server().accounts().player(guestWid).energy, 7) << "a full five, the welcome gift and this one";
+
     const auto challenge = [&] {
         game->tapText("친구와대전");
-        game->advance(300ms);
-        const std::optional<Rect> row = game->findText(server().accounts().player(guestWid).nickname);
-        ASSERT_TRUE(row);
-        game->tap({game->findSprite("btn_fight").value().center().x, row->bottom()});
+        tapGuestsRow("btn_fight");
         game->advance(2500ms);
     };
     challenge();
