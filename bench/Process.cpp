@@ -1,33 +1,26 @@
 #include "Process.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <stdexcept>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "base/Text.h"
 #include "support/TempFolder.h"
 
 namespace brakkon::bench {
 
 double runToEnd(std::vector<std::string> arguments) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     arguments.front() = test::buildFolder() / arguments.front();
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec";
+    for (const std::string& argument : arguments)
+        command += " '" + replaceAll(argument, "'", R"('\'')") + "'";
 
-    pid_t child = 0;
-    int status = 0;
-    rusage usage{};
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
-        wait4(child, &status, 0, &usage) != child || status != 0) {
+    double peakKiB = 0;
+    std::FILE* output = popen(command.c_str(), "r");
+    for (char line[256]; output && std::fgets(line, sizeof line, output);)
+        std::sscanf(line, "VmHWM: %lf", &peakKiB);
+    if (!output || pclose(output) != 0 || peakKiB == 0)
         throw std::runtime_error(arguments.front() + " failed");
-    }
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    return peakKiB / 1024;
 }
 
 }  // namespace brakkon::bench

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_opengles2.h>
 
+#include "End.h"
+
 int main() {
     SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -15,5 +17,5 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
-    std::_Exit(EXIT_SUCCESS);
+    endWithPeakMemory();
 }

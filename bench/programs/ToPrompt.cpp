@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "End.h"
 #include "app/ZoMobile.h"
 #include "data/OptionInfo.h"
 #include "engine/Diagnostics.h"
@@ -16,7 +17,7 @@ namespace {
 
 void endAfterFrame() {
     platform().gpu().finish();
-    std::_Exit(EXIT_SUCCESS);
+    endWithPeakMemory();
 }
 
 Ref<Object> createEntry() {

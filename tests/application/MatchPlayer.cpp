@@ -45,6 +45,15 @@ bool MatchPlayer::awaitOwnTurn() {
     return scene() && !scene()->isResult && !testing::Test::HasFailure();
 }
 
+void MatchPlayer::playOut() {
+    awaitMatch();
+    while (awaitOwnTurn()) {
+        aimAtEnemy();
+        release();
+    }
+    awaitResult();
+}
+
 void MatchPlayer::drive(const char* button, int frames) {
     const Point centre = game_.findSprite(button).value().center();
     game_.press(centre);
@@ -73,7 +82,7 @@ sandbox::Aim MatchPlayer::shotAtEnemy() {
 }
 
 void MatchPlayer::release() {
-    game_.release(finger_);
+    letGo();
     EXPECT_TRUE(game_.runUntil([&] { return tank().isShotRunning; }, 1s));
 }
 

@@ -22,12 +22,16 @@ public:
     // False once the match is over.
     bool awaitOwnTurn();
     void awaitResult();
+    // All three, with a shot at the enemy in every turn.
+    void playOut();
 
     void drive(const char* button, int frames);
     // These pull back from empty sky, and hold.
     void aim(sandbox::Aim shot);
     void aimAtEnemy() { aim(shotAtEnemy()); }
     void release();
+    // The same, without waiting for the shot to begin.
+    void letGo() { game_.release(finger_); }
 
     void saveWhenShown(const char* sprite, int framesLater, const std::string& name);
 

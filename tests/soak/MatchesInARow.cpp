@@ -36,12 +36,7 @@ TEST_F(Soak, MatchesInARow) {
         refillAccount();
         server().matches() = {.seed = seed * 1000 + played, .map = played % kMaps + 1, .searchSeconds = 0};
         navigator().openWaitingRoom();
-        player.awaitMatch();
-        while (player.awaitOwnTurn()) {
-            player.aimAtEnemy();
-            player.release();
-        }
-        player.awaitResult();
+        player.playOut();
         if (played != kSettledAfter && played != matches) continue;
 
         // On a page that shows the same whatever was played.

@@ -1,0 +1,156 @@
+#include <filesystem>
+#include <functional>
+
+#include "application/Journey.h"
+#include "application/MatchPlayer.h"
+#include "battle/hud/ControlUI.h"
+#include "data/OptionInfo.h"
+#include "engine/SoundManager.h"
+#include "engine/VexelView.h"
+#include "engine/download/Storage.h"
+#include "net/CommunicationManager.h"
+#include "net/Listeners.h"
+#include "platform/Loop.h"
+#include "sandbox/game/GameServer.h"
+
+namespace brakkon::test {
+namespace {
+
+using Target = sandbox::Faults::Target;
+
+enum class Trouble { Dropped, Refused, Garbled, Silent };
+
+void order(sandbox::Faults& faults, Trouble trouble, const Target& target, int errorCode) {
+    constexpr int kLongerThanAnyPatience = 3'600'000;
+    switch (trouble) {
+        case Trouble::Dropped:
+            return faults.cutOff(target);
+        case Trouble::Refused:
+            return faults.refuse(target, errorCode);
+        case Trouble::Garbled:
+            return faults.garble(target);
+        case Trouble::Silent:
+            return faults.delay(target, kLongerThanAnyPatience);
+    }
+}
+
+bool isAtHome() {
+    return ZoGlobals::sv->presentSceneAs<LobbyListener>() && !ZoGlobals::sv->isLoading &&
+           CommunicationManager::getInstance().isConnected();
+}
+
+// A player who says yes to every box, closes what can be closed, and fires when it is their turn.
+bool findWayHome(Harness& game, MatchPlayer& player) {
+    for (const Millis end = game.clock().tick() + 2min; game.clock().tick() < end; game.advance(1s)) {
+        const auto button = game.findText("확인") ? game.findText("확인") : game.findSprite("btn_close");
+        if (button) {
+            game.tap(button->center());
+        } else if (MatchPlayer::scene()) {
+            if (MatchPlayer::tank().controlUI->enable) {
+                player.aimAtEnemy();
+                player.letGo();
+            }
+        } else if (isAtHome()) {
+            return true;
+        } else if (game.findText("나가기")) {
+            game.tapText("나가기");
+        }
+    }
+    return false;
+}
+
+TEST_F(Journey, Faults) {
+    server().matches() = {
+        .seed = 7, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak, .searchSeconds = 0};
+    const int wid = startInLobby();
+    std::optional<MatchPlayer> player;
+
+    const auto askForMatch = [&] {
+        navigator().openVersusPage();
+        game->advance(1s);
+        if (game->findSprite("bg_winning_S")) game->tapSprite("btn_close");
+        game->tapSprite("btn_startgame");
+        game->tapSprite("btn_startgame");
+    };
+    const auto aimAtWeakEnemies = [&] {
+        askForMatch();
+        player->awaitMatch();
+        ASSERT_TRUE(player->awaitOwnTurn());
+        for (sandbox::Tank& tank : player->referee().field().tanks) {
+            if (tank.ownerWid != wid) tank.hp = 1;
+        }
+        player->aimAtEnemy();
+    };
+    const struct {
+        const char* name;
+        Target target;
+        int errorCode;
+        std::function<void()> play;
+        int gemsBought = 0;
+    } moments[] = {
+        {"start-up", "getmember", -999,
+         [&] {
+             launchInstalled();
+             player.emplace(*game, server());
+             // The network box clicks, and this early nothing has loaded its sound.
+             SoundManager::getInstance().push(SoundManager::kButtonSound);
+             game->advance(25s);
+             if (game->findText("확인")) game->tapText("확인");
+             game->tapText("화면을 터치해주세요.");
+         }},
+        {"lobby page", "tanklist", -999, [&] { game->tapText("대전하기"); }},
+        {"waiting room", 2200, 2032, askForMatch},
+        {"mid-shot", 2340, 1,
+         [&] {
+             aimAtWeakEnemies();
+             player->letGo();
+         }},
+        {"result screen", 2294, 1,
+         [&] {
+             aimAtWeakEnemies();
+             player->release();
+         }},
+        {"payment", "recharge", -999,
+         [&] {
+             navigator().openChargePage(ChargeTab::Cash);
+             game->tapText("10000");
+             game->tapText("구매");
+             game->advance(1min);
+         },
+         120},
+    };
+
+    for (const auto& moment : moments) {
+        for (const Trouble trouble :
+             {Trouble::Dropped, Trouble::Refused, Trouble::Garbled, Trouble::Silent}) {
+            SCOPED_TRACE(testing::Message() << moment.name << ", trouble " << static_cast<int>(trouble));
+            server().accounts().change(wid, [](sandbox::Account& account) { account.energy = 5; });
+            const sandbox::Account before = account();
+            order(server().faults(), trouble, moment.target, moment.errorCode);
+            moment.play();
+            ASSERT_TRUE(findWayHome(*game, *player)) << testing::PrintToString(game->texts());
+
+            EXPECT_FALSE(server().faults().take(moment.target)) << "the trouble never came";
+            // A refusal is the service's last word on a receipt.
+            EXPECT_EQ(account().gems, before.gems + (trouble == Trouble::Refused ? 0 : moment.gemsBought));
+            EXPECT_GE(account().coins, before.coins);
+            expectBalances();
+        }
+    }
+}
+
+TEST_F(Journey, InterruptedDownload) {
+    launch();
+    OptionInfo::getInstance().isAgreementRead = true;
+    OptionInfo::getInstance().saveData();
+    const std::string folder = storage::pathOf("ui");
+    while (!std::filesystem::exists(folder))
+        ASSERT_TRUE(platform().loop().pump() || platform().loop().pump());
+    EXPECT_FALSE(std::filesystem::exists(storage::pathOf("config.xml")));
+
+    launch();
+    passTitle();
+}
+
+}  // namespace
+}  // namespace brakkon::test
