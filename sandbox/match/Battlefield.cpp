@@ -25,7 +25,7 @@ const Map& mapWithId(const World& world, int id) {
 void deploy(Tank& tank, const StartArea& area, const Terrain& terrain, Dice& dice) {
     tank.facesRight = area.x < terrain.width() / 2;
     const int forward = tank.facesRight == tank.isSupport() ? 1 : -1;
-    const int x = area.x + forward * dice.between(area.range / 3, area.range * 9 / 10);
+    const int x = area.x + forward * dice.between(area.range / 2, area.range);
     const std::optional<Spot> ground = terrain.restingPlace({x, 0});
     if (!ground) throw std::runtime_error("A map has no ground at its start position " + std::to_string(x));
     tank.position = *ground;
