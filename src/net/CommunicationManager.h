@@ -37,6 +37,8 @@ public:
     // The waiting room made last. It hears of its room before it is the present scene.
     WeakRef<RoomListener> wrs;
 
+    // The server has accepted the player, and takes requests from now on.
+    Signal<> certified;
     // Whichever side ended the connection, no answer that was awaited on it will come.
     Signal<> disconnected;
 

@@ -1,6 +1,5 @@
 #include "panels/StreakPurchase.h"
 
-#include "data/MyInfo.h"
 #include "net/CommunicationManager.h"
 #include "web/Web.h"
 
@@ -13,7 +12,9 @@ constexpr int kReadyToApply = 5306;
 }  // namespace
 
 StreakPurchase::StreakPurchase() {
-    CommunicationManager::getInstance().disconnected.connect(this, &StreakPurchase::onOffline);
+    CommunicationManager& link = CommunicationManager::getInstance();
+    link.certified.connect(this, &StreakPurchase::sendPaidGoods);
+    link.disconnected.connect(this, &StreakPurchase::onOffline);
 }
 
 bool StreakPurchase::canAfford(const StreakGoods& goods) {
@@ -33,17 +34,18 @@ void StreakPurchase::buy(Owner* buyer, const StreakGoods& goods) {
 void StreakPurchase::onPaid(const JsonValue& answer) {
     const int goodsIndex = std::exchange(tempGoosIndex_, 0);
     if (!isSuccess(answer) && !hasCode(answer, kReadyToApply)) return fail({.code = errorText(answer)});
-    const CommunicationManager& link = CommunicationManager::getInstance();
-    if (!link.isConnected()) return onOffline();
-    link.send(pkOP_BUY_WINCONTINUITY(goodsIndex));
+    paidGoods_ = goodsIndex;
+    if (!CommunicationManager::getInstance().isConnected()) return onOffline();
+    sendPaidGoods();
+}
+
+void StreakPurchase::sendPaidGoods() {
+    if (const int goodsIndex = std::exchange(paidGoods_, 0))
+        CommunicationManager::getInstance().send(pkOP_BUY_WINCONTINUITY(goodsIndex));
 }
 
 void StreakPurchase::confirm(int goodsIndex, int streak, const std::string& code) {
     buyer_ = nullptr;
-    if (streak != 0) {
-        web().GameResultFlag = "win";
-        MyInfo::getInstance().winContinuity = streak;
-    }
     finished.emit({.goodsIndex = goodsIndex, .streak = streak, .code = code});
 }
 

@@ -1,5 +1,6 @@
 // Buys a win streak: the web shop takes the coins, and then the game server applies the streak. It is no part
-// of a screen, so a purchase that has been paid for reaches the server even when the screen has gone.
+// of a screen, so a purchase that has been paid for reaches the server even when the screen has gone,
+// and waits for the next connection when there is none.
 #pragma once
 
 #include <string>
@@ -41,12 +42,15 @@ private:
     StreakPurchase();
 
     void onPaid(const JsonValue& answer);
+    void sendPaidGoods();
     void onOffline();
     void fail(const StreakOutcome& outcome);
 
     WeakRef<Owner> buyer_;
     // The goods that the shop has yet to answer for, or 0.
     int tempGoosIndex_ = 0;
+    // The goods that are paid for and that the game server has yet to be told of, or 0.
+    int paidGoods_ = 0;
 };
 
 }  // namespace brakkon

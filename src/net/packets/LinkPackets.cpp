@@ -40,7 +40,10 @@ struct PkOP_CERTIFICATION_RES : Received<OP_CERTIFICATION_RES> {
         if (iErrorCode != 0) {
             CommunicationManager::getInstance().disconnect();
             showMessage(iErrorCode);
-        } else if (auto* lobby = present<LobbyListener>()) {
+            return;
+        }
+        CommunicationManager::getInstance().certified.emit();
+        if (auto* lobby = present<LobbyListener>()) {
             MyInfo& me = MyInfo::getInstance();
             if (std::exchange(me.isChannelMove, false)) {
                 session.write(pkOP_FRIEND_WITH_REQ(me.gameWithFriend).getPacket());

@@ -65,6 +65,11 @@ struct pkOP_BUY_WINCONTINUITY_SND : Received<OP_BUY_WINCONTINUITY_SND> {
         const int goodsIndex = isBought ? body.readShort() : 0;
         const int type = isBought ? body.readByte() : 0;
         const int streak = isBought ? body.readShort() : 0;
+        // The streak is the player's even if the screen that bought it has gone.
+        if (streak != 0) {
+            web().GameResultFlag = "win";
+            MyInfo::getInstance().winContinuity = streak;
+        }
         if (auto* result = present<ResultListener>()) {
             result->buyItem(goodsIndex, type, streak, isBought ? "" : std::to_string(code));
         } else if (auto* versus = present<VersusListener>()) {

@@ -177,14 +177,27 @@ TEST_F(ResultScreenTest, SellsOnlyLongerStreaksAndReportsEachRefusal) {
     EXPECT_EQ(result->continuityCount(), 5);
 }
 
-TEST_F(ResultScreenTest, APaidStreakReachesTheServerAfterTheScreenHasGone) {
-    show(win());
-    server().faults().delay("buygoods", 1000);
-    tapSprite("btn_winning_S");
-    tapText("3000");
-    openPage();
+TEST_F(ResultScreenTest, APaidStreakReachesTheServerAfterTheScreenOrTheConnectionHasGone) {
+    const auto buyAndLeave = [&](std::string_view price) {
+        show(win());
+        web().GameResultFlag = "lose";
+        server().faults().delay("buygoods", 1000);
+        tapSprite("btn_winning_S");
+        tapText(price);
+        openPage();
+    };
+    buyAndLeave("3000");
     advance(2s);
-    EXPECT_EQ(sent(2630), 1u);
+    EXPECT_EQ(MyInfo::getInstance().winContinuity, 3);
+    EXPECT_EQ(web().GameResultFlag, "win");
+
+    buyAndLeave("6000");
+    dropConnection();
+    advance(2s);
+    connect();
+    connect();
+    EXPECT_EQ(MyInfo::getInstance().winContinuity, 5);
+    EXPECT_EQ(sent(2630), 2u);
 }
 
 TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
