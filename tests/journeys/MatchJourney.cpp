@@ -1,10 +1,15 @@
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
+#include "data/MessageList.h"
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
+#include "sandbox/game/GameServer.h"
 
 namespace brakkon::test {
 namespace {
+
+constexpr int kJoinError = 2205;
+constexpr int kRoomIsGone = 2032;
 
 TEST_F(Journey, Match) {
     startInLobby();
@@ -35,9 +40,18 @@ TEST_F(Journey, Match) {
     ASSERT_TRUE(MyInfo::getInstance().resultInfo);
     EXPECT_TRUE(MyInfo::getInstance().resultInfo->isWin());
 
+    server().accounts().change(MyInfo::getInstance().wid, [](sandbox::Account& account) {
+        account.streak = 5;
+        account.coins = 0;
+    });
+    const auto playAgain = [&] {
+        game->tapText("확인");
+        game->tapText("대전하기");
+        game->tapSprite("btn_startgame");
+    };
     server().matches() = {
         .seed = 11, .map = 3, .firstSeat = 1, .computer = sandbox::Skill::Strong, .searchSeconds = 0};
-    navigator().openWaitingRoom();
+    playAgain();
     player.awaitMatch();
     player.saveWhenShown("Damage", 7, "match-struck");
     while (player.awaitOwnTurn()) {
@@ -51,6 +65,25 @@ TEST_F(Journey, Match) {
     EXPECT_EQ(player.referee().winner(), 1);
     ASSERT_TRUE(MyInfo::getInstance().resultInfo);
     EXPECT_FALSE(MyInfo::getInstance().resultInfo->isWin());
+
+    // The streak's defence is too dear, so the charge page opens, and closes to the result again.
+    game->tapText("5000");
+    game->tapText("50");
+    expectBox("코인28000을\n성공적으로 구매 하였습니다.");
+    game->tapSprite("btn_close");
+    player.awaitResult();
+    game->tapText("5000");
+    EXPECT_TRUE(game->runUntil([&] { return game->findText("5연승을 방어하였습니다.").has_value(); }));
+    game->saveScreen("match-defended");
+    expectBalances();
+    EXPECT_EQ(account().streak, 5);
+
+    server().matches().searchSeconds = 10;
+    playAgain();
+    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("btn_standby_exit").has_value(); }));
+    server().game().push(MyInfo::getInstance().wid, sandbox::Message(kJoinError).i16(kRoomIsGone));
+    expectBox(MessageList::getInstance().getMessage(kRoomIsGone));
+    EXPECT_TRUE(game->runUntil([&] { return game->findSprite("btn_m_start").has_value(); }));
 }
 
 }  // namespace
