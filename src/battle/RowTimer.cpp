@@ -9,12 +9,12 @@ namespace brakkon {
 void RowTimer::await(std::size_t row) {
     stop();
     if (row >= delays_.size()) return;
-    next_ = platform().loop().after(Millis(toInt32(delays_[row])), {this, [this, row] {
-                                                                        // In this order, so that the tick can
-                                                                        // stop the timer.
-                                                                        await(row + 1);
-                                                                        onTick_(row);
-                                                                    }});
+    // In this order, so that the tick can stop the timer.
+    const auto tick = [this, row] {
+        await(row + 1);
+        onTick_(row);
+    };
+    next_ = platform().loop().after(Millis(toInt32(delays_[row])), {this, tick});
 }
 
 }  // namespace brakkon

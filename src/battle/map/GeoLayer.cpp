@@ -69,13 +69,13 @@ auto tint(std::int32_t argb) {
 GeoLayer::GeoLayer(MapView& map, const MapData& md) : map_(map), md_(md) {}
 
 void GeoLayer::init() {
-    platform().loadFile(URLs::SDCARD() + md_.geo, {this, [this](const std::optional<Bytes>& file) {
-                                                       const std::optional<Bitmap> image =
-                                                           file ? Bitmap::decode(*file) : std::nullopt;
-                                                       if (!image) return failed.emit();
-                                                       setImage(*image);
-                                                       complete.emit();
-                                                   }});
+    const auto onLoaded = [this](const std::optional<Bytes>& file) {
+        const std::optional<Bitmap> image = file ? Bitmap::decode(*file) : std::nullopt;
+        if (!image) return failed.emit();
+        setImage(*image);
+        complete.emit();
+    };
+    platform().loadFile(URLs::SDCARD() + md_.geo, {this, onLoaded});
 }
 
 void GeoLayer::setImage(const Bitmap& image) {

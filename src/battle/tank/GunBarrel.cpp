@@ -62,7 +62,7 @@ void DefaultGunBarrel::takeStand(const NetworkShotInfo& notice) {
     tank.gameScene.zoomIn(1);
     const int angle = notice.tracks.front().fireAngle;
     tank._isFlipX = angle < kFirstLeftAngle || angle > kLastLeftAngle;
-    tank.position = tank.target = {1.0 * notice.tankPosX, 1.0 * notice.tankPosY};
+    tank.position = tank.target = mapPoint(notice.tankPosX, notice.tankPosY);
 }
 
 void DefaultGunBarrel::onShellLeaves() {
