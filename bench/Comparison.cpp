@@ -10,12 +10,6 @@ namespace {
 // Enough for a median that a busy machine does not shift.
 constexpr int kRounds = 41;
 
-double secondsOf(const Side& side) {
-    const auto start = std::chrono::steady_clock::now();
-    side();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 double median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -23,13 +17,25 @@ double median(std::vector<double> times) {
 
 }  // namespace
 
+double secondsOf(const Side& side) {
+    const auto start = std::chrono::steady_clock::now();
+    side();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void compare(benchmark::State& state, double target, const Side& ours, const Side& reference) {
+    compareTimed(
+        state, target, [&] { return secondsOf(ours); }, reference);
+}
+
+void compareTimed(benchmark::State& state, double target, const std::function<double()>& ours,
+                  const Side& reference) {
     ours();
     reference();
     std::vector<double> ourTimes;
     std::vector<double> referenceTimes;
     for ([[maybe_unused]] const auto round : state) {
-        ourTimes.push_back(secondsOf(ours));
+        ourTimes.push_back(ours());
         referenceTimes.push_back(secondsOf(reference));
         state.SetIterationTime(ourTimes.back());
     }

@@ -16,6 +16,12 @@ using Side = std::function<void()>;
 // (medians), their `ratio`, and the `target` that the ratio must not exceed. The time shown is ours.
 void compare(benchmark::State& state, double target, const Side& ours, const Side& reference);
 
+// The same, for a side that says itself how many of its seconds count.
+void compareTimed(benchmark::State& state, double target, const std::function<double()>& ours,
+                  const Side& reference);
+
+double secondsOf(const Side& side);
+
 void asComparison(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace brakkon::bench

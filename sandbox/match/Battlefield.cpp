@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "base/Numbers.h"
-#include "sandbox/core/Search.h"
 
 namespace brakkon::sandbox {
 namespace {
@@ -66,6 +65,11 @@ Battlefield::Battlefield(const World& world, int map, const std::array<Entrant, 
         Tank& tank = tanks.emplace_back(world.catalogue, entrants[index % 2], index);
         deploy(tank, tank.seat() == leftSeat ? areas.front() : areas.back(), terrain, dice);
     }
+}
+
+void Battlefield::countDown() {
+    for (Charge& charge : charges) --charge.turnsLeft;
+    for (Drone& drone : drones) --drone.turnsLeft;
 }
 
 void Battlefield::settle() {

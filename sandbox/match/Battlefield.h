@@ -3,7 +3,9 @@
 
 #include <array>
 
+#include "sandbox/core/Search.h"
 #include "sandbox/match/Entrant.h"
+#include "sandbox/match/Status.h"
 #include "sandbox/match/Terrain.h"
 
 namespace brakkon::sandbox {
@@ -29,6 +31,8 @@ struct Tank {
     Spot centre() const { return {position.x, position.y - 14}; }
     // The client's marks on the aim gauge come true for a shell that starts about here.
     Spot muzzle() const { return {position.x, position.y - 12}; }
+    const Status* status(Status::Kind kind) const { return findBy(statuses, &Status::kind, kind); }
+    void heal(int amount) { hp = std::min(hp + amount, maxHp); }
     void fall();
 
     int index;
@@ -47,6 +51,37 @@ struct Tank {
     bool facesRight = false;
     bool hasFallen = false;
     int turnsTaken = 0;
+    std::vector<Status> statuses;
+};
+
+// What a missile has planted.
+struct Charge {
+    // The client's object types.
+    enum Kind { Mine = 1, Nuke = 2 };
+
+    Kind kind;
+    int sequence;
+    Spot position;
+    // The order index.
+    int owner;
+    const Weapon* weapon;
+    double damageFactor;
+    // Until a nuke drops, at the end of a turn.
+    int turnsLeft;
+    // A client has reported a tank on the mine.
+    bool isTripped = false;
+};
+
+// An interceptor. The client shows it until the match ends, so it stays, and rests after each shot that it
+// stops.
+struct Drone {
+    static constexpr int kReach = 60;
+
+    Spot position;
+    int seat;
+    // In turns.
+    int rest;
+    int turnsLeft = 0;
 };
 
 struct Battlefield {
@@ -55,13 +90,17 @@ struct Battlefield {
 
     // Lets the tanks drop onto what is left of the ground, or off the map.
     void settle();
+    // A new turn for the charges and the drones.
+    void countDown();
     bool hasTanksLeft(int seat) const { return tanks[seat].isAlive() || tanks[seat + 2].isAlive(); }
 
     int mapId;
     Terrain terrain;
     std::vector<Tank> tanks;
+    std::vector<Charge> charges;
+    std::vector<Drone> drones;
     int wind = 0;
-    // The number of the last missile; 0 means "no missile" to the client.
+    // The number of the last missile or object; 0 means "no missile" to the client.
     int lastSequence = 0;
 };
 

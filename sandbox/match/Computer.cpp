@@ -1,6 +1,7 @@
 #include "sandbox/match/Computer.h"
 
 #include "sandbox/match/Match.h"
+#include "sandbox/match/Objects.h"
 
 namespace brakkon::sandbox {
 namespace {
@@ -11,10 +12,11 @@ constexpr int kLongestDrive = 45;
 constexpr int kSteepestStep = 4;
 constexpr int kEdgeMargin = 40;
 
-// As far in that direction as the ground is easy, and no nearer to another tank than a blast reaches.
+// As far in that direction as the ground is easy, and no nearer to another tank than a blast reaches. A mine
+// ends it, as it does a player's drive.
 Spot walk(const Battlefield& field, const Tank& tank, int direction, int steps) {
     Spot place = tank.position;
-    for (; steps > 0; --steps) {
+    for (; steps > 0 && !isOnMine(field, place); --steps) {
         const std::optional<Spot> next = field.terrain.restingPlace({place.x + direction, place.y});
         if (!next || std::abs(next->y - place.y) > kSteepestStep) break;
         const bool isNearEdge = !field.terrain.restingPlace({place.x + direction * kEdgeMargin, place.y});
@@ -26,6 +28,12 @@ Spot walk(const Battlefield& field, const Tank& tank, int direction, int steps) 
         place = *next;
     }
     return place;
+}
+
+bool isWorthUsing(const Weapon& item, const Tank& tank) {
+    if (item.option == "HPRepair") return tank.hp < tank.maxHp * 3 / 4;
+    const std::optional<Status::Kind> status = Status::grantedBy(item);
+    return !status || !tank.status(*status);
 }
 
 }  // namespace
@@ -48,16 +56,20 @@ void Computer::drive() {
 }
 
 void Computer::arm() {
+    if (const Millis pause = match_.springMine()) {
+        if (match_.phase() == Match::Phase::Aiming) timer_.start(pause, [this] { arm(); });
+        return;
+    }
     const ItemSlot& slot = dice_.pick(match_.turnTank().slots);
-    const bool isAttack = slot.weapon && slot.weapon->option.empty();
-    if (skill_ == Skill::Weak || !isAttack || !match_.canUse(slot)) return fire();
+    if (skill_ == Skill::Weak || !match_.canUse(slot) || !isWorthUsing(*slot.weapon, match_.turnTank()))
+        return fire(false);
     match_.useItem(slot.weapon->itemIndex);
-    timer_.start(kThought, [this] { fire(); });
+    timer_.start(kThought, [this, item = slot.weapon] { fire(item->option == "AutoTrajectory"); });
 }
 
-void Computer::fire() {
+void Computer::fire(bool isAssisted) {
     Aim aim = bestAim(match_.field(), match_.turnTank(), chooseTarget());
-    aim.power += powerError();
+    if (!isAssisted) aim.power += powerError();
     match_.fire(aim);
 }
 

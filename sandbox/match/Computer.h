@@ -18,7 +18,7 @@ public:
 private:
     void drive();
     void arm();
-    void fire();
+    void fire(bool isAssisted);
     const Tank& chooseTarget();
     int powerError();
 

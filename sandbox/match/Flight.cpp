@@ -17,6 +17,8 @@ constexpr int kMargin = 300;
 
 // Points that lie this far apart tell the shell's heading in spite of their rounding.
 constexpr std::size_t kHeadingSpan = 6;
+constexpr int kClientReach = 100;
+constexpr int kWidestNudge = 12;
 constexpr int kFlattestAngle = 15;
 constexpr int kSteepestAngle = 85;
 
@@ -75,6 +77,17 @@ private:
     std::bitset<4> isArmed_;
 };
 
+// The index at which the client, which looks only at every `stride`th point, lets the shell arrive.
+std::optional<std::size_t> arrival(const std::vector<Spot>& path, std::size_t stride, Spot end) {
+    for (std::size_t index = stride; index + stride < path.size(); index += stride) {
+        const std::int64_t now = squaredDistance(path[index], end);
+        const Spot next{path[index + stride].x, path[index].y};
+        if (now < kClientReach * kClientReach && squaredDistance(next, end) > now) return index;
+        if (path[index].x < 0) break;
+    }
+    return std::nullopt;
+}
+
 // The power that takes a shell at that angle through the offset, if any does.
 std::optional<int> powerThrough(const Battlefield& field, int angle, int dx, int dy) {
     const double slope = std::tan(radians(angle));
@@ -88,7 +101,7 @@ std::optional<int> powerThrough(const Battlefield& field, int angle, int dx, int
 }  // namespace
 
 Flight::Flight(const Battlefield& field, Spot start, Aim aim) {
-    const std::vector<Spot> path = pathOf(field, start, aim);
+    std::vector<Spot> path = pathOf(field, start, aim);
     Fuse fuse;
     std::size_t index = 0;
     // The client gives up a shell that crosses the left edge, even if the wind would bring it back.
@@ -100,8 +113,21 @@ Flight::Flight(const Battlefield& field, Spot start, Aim aim) {
         if (hasStruck) break;
     }
     end = path[index];
-    const int pointsPerFrame = toInt32(std::sqrt(path.size() + 1) * 0.8);
-    duration = (static_cast<Millis>(index) / pointsPerFrame + 1) * kFrame;
+    const std::size_t stride = toInt32(std::sqrt(path.size() + 1) * 0.8);
+    const std::optional<std::size_t> seen = hasStruck ? arrival(path, stride, end) : index;
+    isSeenToEnd = seen.has_value();
+    duration = static_cast<Millis>(std::max(index, seen.value_or(path.size())) / stride + 1) * kFrame;
+    path.resize(index + 1);
+    points = std::move(path);
+}
+
+Aim visibleAim(const Battlefield& field, Spot start, Aim aim) {
+    for (int nudge = 0; nudge <= kWidestNudge; ++nudge) {
+        for (const int angle : {aim.angle + nudge, aim.angle - nudge}) {
+            if (Flight(field, start, {angle, aim.power}).isSeenToEnd) return {angle, aim.power};
+        }
+    }
+    return aim;
 }
 
 Aim bestAim(const Battlefield& field, const Tank& shooter, const Tank& target) {

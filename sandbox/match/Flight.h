@@ -25,12 +25,20 @@ struct Track {
 struct Flight {
     Flight(const Battlefield& field, Spot start, Aim aim);
 
+    // From the start to `end`.
+    std::vector<Spot> points;
     // Where the shell strikes or, when it misses everything, where it leaves the map.
     Spot end;
     bool hasStruck = false;
+    // The client stops a shell only when it is about to move sideways away from `end`. One that comes
+    // straight down it flies through the ground.
+    bool isSeenToEnd = false;
     // How long the client shows it flying.
     Millis duration = 0;
 };
+
+// That aim, or the nearest whose landing the client shows.
+Aim visibleAim(const Battlefield& field, Spot start, Aim aim);
 
 // The aim that lands a shell nearest to the target, wind and ground considered.
 Aim bestAim(const Battlefield& field, const Tank& shooter, const Tank& target);

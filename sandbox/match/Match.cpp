@@ -3,7 +3,8 @@
 #include "sandbox/match/Match.h"
 
 #include "sandbox/core/Refusal.h"
-#include "sandbox/match/Missiles.h"
+#include "sandbox/match/Items.h"
+#include "sandbox/match/Objects.h"
 
 namespace brakkon::sandbox {
 namespace {
@@ -15,6 +16,9 @@ constexpr Millis kBanner = kSecond;
 constexpr int kTurnSeconds = 15;
 // Time for a last move to arrive.
 constexpr Millis kAfterTimeOut = kSecond;
+constexpr Millis kLostTurn = 1500;
+// Time for the tanks to settle after a mine or a nuke.
+constexpr Millis kAfterCharge = 500;
 constexpr Millis kFall = 2500;
 constexpr Millis kAfterComputerShot = 500;
 // For a client that never reports the end of its shot.
@@ -85,18 +89,30 @@ void Match::beginTurn(int seat) {
     turnBegunAt_ = world_.now();
     turnStartX_ = turnTank().position.x;
     item_ = nullptr;
-    isShotShowing_ = false;
+    hasTeleported_ = false;
+    field_.countDown();
     held_.clear();
     const int gust = dice_.between(std::max(field_.wind - kWindChange, -kStrongestWind),
                                    std::min(field_.wind + kWindChange, kStrongestWind));
     field_.wind = options_.wind.value_or(gust);
 
     phase_ = Phase::Banner;
+    ageStatuses();
     broadcast(turnStartMessage(field_, turn_, secondsToFever()));
     timer_.start(kBanner, [this] { openAiming(); });
 }
 
+// Before the turn's start, at which the client removes its buffs and takes the new hit points.
+void Match::ageStatuses() {
+    for (Tank& tank : field_.tanks) {
+        for (const Message& notice : expireStatuses(tank, tank.index == turn_)) broadcast(notice);
+    }
+    if (const Status* poison = turnTank().status(Status::Poison))
+        broadcast(sap(field_.tanks[turn_], poison->strength, 0));
+}
+
 void Match::openAiming() {
+    if (turnTank().status(Status::Stop)) return endTurnAfter(kLostTurn);
     phase_ = Phase::Aiming;
     timer_.start(kSecond, [this] { tick(kTurnSeconds - 1); });
     if (side(turnTank().seat()).isComputer()) computer_.playTurn();
@@ -121,7 +137,36 @@ void Match::endTurnAfter(Millis pause) {
     if (phase_ == Phase::Over) return;
     phase_ = Phase::Resolving;
     computer_.stop();
-    timer_.start(pause, [this] { beginTurn(1 - turnTank().seat()); });
+    timer_.start(pause, [this] { closeTurn(); });
+}
+
+// Charges go off one at a time and only after the shot: a client's mine applies all the damage that is
+// waiting.
+void Match::closeTurn() {
+    isShotShowing_ = false;
+    if (const Millis pause = springMine()) return endTurnAfter(pause);
+    const std::vector<Tank> before = field_.tanks;
+    const std::optional<Attack> nuke = dropNuke(field_);
+    if (!nuke) return beginTurn(1 - turnTank().seat());
+    const Millis pause = report(*nuke) + kAfterCharge;
+    reportCasualties(before);
+    endTurnAfter(pause);
+}
+
+Millis Match::springMine() {
+    const std::vector<Tank> before = field_.tanks;
+    const std::optional<Attack> mine = setOffMine(field_, turnTank());
+    if (!mine) return 0;
+    const Millis pause = report(*mine) + kAfterCharge;
+    reportCasualties(before);
+    if (!turnTank().isAlive()) endTurnAfter(pause);
+    return pause;
+}
+
+Millis Match::report(const Attack& attack) {
+    for (const Message& notice : attack.notices()) broadcast(notice);
+    sides_[attack.shooter.seat()].coins += attack.coins();
+    return attack.duration();
 }
 
 void Match::drive(Spot goal) {
@@ -156,6 +201,7 @@ void Match::useItem(int itemIndex) {
     item_ = slot->weapon;
     tell(player, Message(Opcode::ItemAnswer).i16(itemIndex).i16(0).i16(player.itemEnergy));
     broadcast(Message(Opcode::ItemUsed).i8(turn_).i16(itemIndex));
+    if (const std::optional<Message> effect = applyItem(field_, tank, *item_)) broadcast(*effect);
 }
 
 void Match::fire(Aim aim) {
@@ -166,17 +212,14 @@ void Match::fire(Aim aim) {
     if (isFever()) loadout.damageFactor *= kFeverDamage;
 
     const std::vector<Tank> before = field_.tanks;
-    Side& player = sides_[turnTank().seat()];
     Millis duration = 0;
-    for (int count = 0; count < loadout.shots; ++count) {
-        const Shot shot(field_, turnTank(), loadout, aim);
-        for (const Message& notice : shot.notices()) broadcast(notice);
-        player.coins += shot.coins();
-        duration += shot.duration();
-    }
+    for (int count = 0; count < loadout.shots; ++count)
+        duration += report(Shot(field_, field_.tanks[turn_], loadout, aim));
     isShotShowing_ = true;
+    shotShownAt_ = world_.now() + duration;
+    hasTeleported_ = turnTank().position.x != before[turn_].position.x;
     reportCasualties(before);
-    endTurnAfter(duration + (player.isComputer() ? kAfterComputerShot : kShotGrace));
+    endTurnAfter(duration + (side(turnTank().seat()).isComputer() ? kAfterComputerShot : kShotGrace));
 }
 
 void Match::reportCasualties(const std::vector<Tank>& before) {

@@ -6,6 +6,8 @@
 
 namespace brakkon::sandbox {
 
+class Attack;
+
 struct Side {
     static constexpr int kPointsPerStar = 60;
 
@@ -45,6 +47,8 @@ public:
     // How many turns have begun.
     int turnCount() const { return turnCount_; }
     bool isFever() const { return secondsToFever() == 0; }
+    // By when a client has shown the last shot, as the referee reckons.
+    Millis shotShownAt() const { return shotShownAt_; }
     // The seat.
     std::optional<int> winner() const { return winner_; }
     // For the tank whose turn it is, at the tank with that order index.
@@ -52,6 +56,8 @@ public:
 
     // What the tank whose turn it is can do.
     void drive(Spot goal);
+    // Sets off a mine that is due, and gives the time that this takes to show; 0 if there is none.
+    Millis springMine();
     bool canUse(const ItemSlot& slot) const;
     void useItem(int itemIndex);
     void fire(Aim aim);
@@ -59,6 +65,7 @@ public:
 private:
     void receiveLoaded(Side& side);
     void receiveMove(int seat, Reader& fields);
+    void receiveStep(int seat, Reader& fields);
     void receiveFire(int seat, Reader& fields);
     void receiveItem(int seat, Reader& fields);
     void chargeItems(Side& side);
@@ -67,9 +74,12 @@ private:
     void whenAiming(int seat, Task action);
 
     void beginTurn(int seat);
+    void ageStatuses();
     void openAiming();
     void tick(int secondsLeft);
     void endTurnAfter(Millis pause);
+    void closeTurn();
+    Millis report(const Attack& attack);
     void dropOff(Tank& tank);
     void reportCasualties(const std::vector<Tank>& before);
     void finish(int winningSeat);
@@ -98,6 +108,9 @@ private:
     int turnStartX_ = 0;
     const Weapon* item_ = nullptr;
     bool isShotShowing_ = false;
+    Millis shotShownAt_ = 0;
+    // The shot has moved the tank, which its client may not have shown yet.
+    bool hasTeleported_ = false;
     // Requests that came while the other client may still be showing the banner.
     std::vector<Task> held_;
 };

@@ -28,6 +28,8 @@ void Match::receive(int wid, Opcode opcode, Reader& fields) {
     switch (opcode) {
         case Opcode::Move:
             return receiveMove(seat, fields);
+        case Opcode::StepOnMine:
+            return receiveStep(seat, fields);
         case Opcode::UseItem:
             return receiveItem(seat, fields);
         case Opcode::Fire:
@@ -54,7 +56,7 @@ void Match::receiveMove(int seat, Reader& fields) {
     const Spot goal = readSpot(fields);
     require(index == seat || index == seat + 2, Code::BadPlay);
     Tank& tank = field_.tanks[index];
-    if (!tank.isAlive()) return;
+    if (!tank.isAlive() || hasTeleported_) return;
     const bool isDriving = isTurnOf(seat) && index == turn_ && canReach(goal);
     if (goal.y > field_.terrain.height()) {
         // The other client has to walk the tank over the edge as well.
@@ -69,6 +71,18 @@ void Match::receiveMove(int seat, Reader& fields) {
                            .i8(index)
                            .i32(tank.position.x)
                            .i32(tank.position.y));
+}
+
+void Match::receiveStep(int seat, Reader& fields) {
+    fields.i8();
+    Charge& mine = required(findBy(field_.charges, &Charge::sequence, fields.i16()), Code::BadPlay);
+    // The height says nothing: the referee's tank has landed while the client's is still falling.
+    const auto isNear = [&](const Tank& tank) {
+        return tank.seat() == seat && std::abs(tank.position.x - mine.position.x) <= kDriveSlack;
+    };
+    require(mine.kind == Charge::Mine && std::ranges::any_of(field_.tanks, isNear), Code::BadPlay);
+    mine.isTripped = true;
+    if (phase_ != Phase::Resolving) springMine();
 }
 
 void Match::receiveItem(int seat, Reader& fields) {

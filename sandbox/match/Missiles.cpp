@@ -1,22 +1,21 @@
 #include "sandbox/match/Missiles.h"
 
-#include "sandbox/core/Search.h"
+#include "sandbox/match/Objects.h"
+#include "sandbox/match/Volleys.h"
 
 namespace brakkon::sandbox {
 namespace {
 
 constexpr double kDrillShrink = 0.8;
-// Bombs and beams start this far above what they hit, but not where the client finds no ground below.
-constexpr int kDropHeight = 240;
-constexpr int kHighestDrop = -100;
-constexpr Millis kDropTime = 1500;
-// Sub-missiles start clear of the ground that their parent struck.
-constexpr int kScatterLift = 10;
+constexpr int kGuidanceRange = 120;
+// A teleport swaps places with an enemy whose centre is this near.
+constexpr int kSwapRange = Tank::kRadius + 10;
+constexpr int kDrainPercent = 50;
 
-// The point where a missile turns into something else.
-Explosion markAt(int sequence, Spot spot) {
-    return {sequence, {spot}, Explosion::Mark};
-}
+// Generous bounds on the client's animations.
+constexpr Millis kDive = 900;
+constexpr Millis kTeleport = 800;
+constexpr Millis kDrain = 1800;
 
 // One crater, or for a drill several below one another.
 void burst(Shot& shot, int sequence, Spot impact) {
@@ -38,85 +37,94 @@ void delve(Shot& shot, int sequence, Spot impact) {
     }
 }
 
-// Something comes straight down for each of the weapon's rows.
-template <std::vector<WeaponRow> Weapon::*kRows>
-void rain(Shot& shot, int sequence, Spot impact) {
-    const std::vector<WeaponRow>& rows = shot.weapon.*kRows;
-    const Terrain& terrain = shot.field.terrain;
-    shot.record(markAt(sequence, impact));
-    Message notice = Message(Opcode::CarpetFire).i8(shot.shooter.index).i32(sequence).i8(std::ssize(rows));
-    for (const WeaponRow& row : rows) {
-        const int child = shot.nextSequence();
-        const int x = impact.x + row.x;
-        const std::optional<Spot> ground = terrain.restingPlace({x, 0});
-        notice.i32(child).i32(x).i32(std::max(ground.value_or(impact).y - kDropHeight, kHighestDrop));
-        writeBlast(notice, ground ? shot.explode(child, *ground, row.size)
-                                  : markAt(child, {x, terrain.height() + kDropHeight}));
-        shot.prolong(row.delay);
+bool homeIn(Shot& shot, int sequence, const Flight& flight) {
+    for (const Spot point : flight.points) {
+        for (const Tank& tank : shot.field.tanks) {
+            const bool isEnemy = tank.isAlive() && tank.seat() != shot.shooter.seat();
+            if (!isEnemy || distance(point, tank.centre()) > kGuidanceRange) continue;
+            shot.record({sequence, {point}, Explosion::Guided});
+            shot.record(shot.explode(sequence, tank.centre()));
+            shot.prolong(kDive);
+            return true;
+        }
     }
-    shot.announce(notice);
-    shot.prolong(kDropTime);
+    return false;
 }
 
-// A sub-missile flies up for each of the weapon's rows.
-void scatter(Shot& shot, int sequence, Spot impact) {
-    shot.record(markAt(sequence, impact));
-    std::vector<Track> tracks;
-    std::vector<Explosion> explosions;
-    Millis longestFlight = 0;
-    for (const WeaponRow& row : shot.weapon.missiles) {
-        const Track track{shot.nextSequence(), {impact.x, impact.y - kScatterLift}, {row.angle, row.power}};
-        const Flight flight(shot.field, track.start, track.aim);
-        tracks.push_back(track);
-        explosions.push_back(flight.hasStruck ? shot.explode(track.sequence, flight.end)
-                                              : markAt(track.sequence, flight.end));
-        longestFlight = std::max(longestFlight, flight.duration);
-        shot.prolong(row.delay);
+void teleport(Shot& shot, int sequence, Spot impact) {
+    shot.record(shot.explode(sequence, impact));
+    shot.prolong(kTeleport);
+    const auto& hits = shot.enemyHits();
+    const auto struck = std::ranges::find_if(
+        hits, [&](const Attack::Hit& hit) { return distance(impact, hit.tank->centre()) <= kSwapRange; });
+    shot.field.settle();
+    Tank* pulled = struck != hits.end() && struck->tank->isAlive() ? struck->tank : nullptr;
+    const std::optional<Spot> goal = pulled ? pulled->position : shot.field.terrain.restingPlace(impact);
+    if (!goal || !shot.shooter.isAlive()) return;
+
+    const Spot from = std::exchange(shot.shooter.position, *goal);
+    Message notice = Message(Opcode::Teleported).i8(shot.shooter.index).i32(sequence);
+    notice.i32(from.x).i32(from.y).i32(goal->x).i32(goal->y).i8(pulled ? 1 : 0);
+    if (pulled) {
+        pulled->position = from;
+        notice.i8(pulled->index);
     }
-    Message notice = Message(Opcode::ExtraFire).i8(shot.shooter.index).i32(sequence).i16(0);
-    writeMissiles(notice, tracks, explosions);
     shot.announce(notice);
-    shot.prolong(longestFlight);
 }
 
-// The client carves no crater for this missile, so neither may the referee.
-void strikeOnly(Shot& shot, int sequence, Spot impact) {
+void drain(Shot& shot, int sequence, Spot impact) {
+    shot.record(shot.explode(sequence, impact));
+    int dealt = 0;
+    for (const Attack::Hit& hit : shot.enemyHits()) dealt += hit.damage;
+    const int gain = dealt * kDrainPercent / 100;
+    // The client would show a tank that has fallen as healed.
+    shot.field.settle();
+    if (gain == 0 || !shot.shooter.isAlive()) return;
+
+    shot.shooter.heal(gain);
+    Message notice =
+        Message(Opcode::Drained).i8(shot.shooter.index).i32(sequence).i16(gain).i16(shot.shooter.hp);
+    notice.i8(std::ssize(shot.enemyHits()));
+    for (const Attack::Hit& hit : shot.enemyHits()) notice.i8(hit.tank->index).i16(hit.hpLeft);
+    shot.announce(notice);
+    shot.prolong(kDrain);
+}
+
+void markForNuke(Shot& shot, int sequence, Spot impact) {
     shot.record(markAt(sequence, impact));
-    shot.strike(sequence, impact);
+    plant(shot, sequence, shot.field.terrain.restingPlace(impact).value_or(impact), Charge::Nuke);
 }
 
 struct Kind {
     std::string_view missile;
-    Landing landing;
+    void (*landing)(Shot& shot, int sequence, Spot impact);
 };
 
 constexpr Kind kKinds[] = {
     {"DelverMissile", delve},
-    {"UpperAttackMissile", rain<&Weapon::explosions>},
-    {"StriderMissile", rain<&Weapon::explosions>},
-    {"DualDropMissile", rain<&Weapon::explosions>},
-    {"CarpetBombingMissile", rain<&Weapon::missiles>},
-    {"PinpointedBombMissile", rain<&Weapon::missiles>},
-    {"PhotonTorrentMissile", rain<&Weapon::missiles>},
-    {"VolcanoMissile", scatter},
-    {"TickerMissile", scatter},
-    {"MiniNukeMissile", strikeOnly},
+    {"UpperAttackMissile", callSatellites},
+    {"StriderMissile", callSatellites},
+    {"DualDropMissile", dropBombs},
+    {"CarpetBombingMissile", layCarpet},
+    {"PinpointedBombMissile", bombOnePoint},
+    {"PhotonTorrentMissile", openGates},
+    {"VolcanoMissile", erupt},
+    {"TickerMissile", scatterMines},
+    {"PoisionBomberMissile", bounce},
+    {"MiniNukeMissile", markForNuke},
+    {"TeleportMissile", teleport},
+    {"DrainMissile", drain},
 };
 
 }  // namespace
 
-Landing landingOf(const Weapon& weapon) {
-    const Kind* kind = findBy(kKinds, &Kind::missile, weapon.missile);
-    return kind ? kind->landing : burst;
-}
-
-Loadout loadoutOf(const Tank& tank, const Weapon* item) {
-    const Weapon& own = *tank.weapon;
-    if (!item) return {&own, 0, own.shots};
-    const double factor = item->damagePercent / 100.0;
-    if (!item->missile.empty()) return {item, item->itemIndex, item->shots, factor};
-    if (item->option.empty()) return {&own, item->itemIndex, own.shots * item->shots, factor};
-    return {&own, item->itemIndex, own.shots, item->option == "DamageBooster" ? factor : 1};
+void land(Shot& shot, int sequence, const Flight& flight) {
+    if (shot.weapon.missile == "GuidedAmblishMissile" && homeIn(shot, sequence, flight)) return;
+    if (!flight.hasStruck) return;
+    const Kind* kind = findBy(kKinds, &Kind::missile, shot.weapon.missile);
+    if (!kind) return burst(shot, sequence, flight.end);
+    // Otherwise the client would play none of it.
+    if (flight.isSeenToEnd) kind->landing(shot, sequence, flight.end);
 }
 
 }  // namespace brakkon::sandbox

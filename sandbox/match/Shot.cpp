@@ -1,7 +1,6 @@
 #include "sandbox/match/Shot.h"
 
 #include <cmath>
-#include <utility>
 
 #include "base/Numbers.h"
 #include "sandbox/match/Missiles.h"
@@ -9,46 +8,19 @@
 namespace brakkon::sandbox {
 namespace {
 
-// Generous bounds on the client's animations.
+// A generous bound on the client's firing animation.
 constexpr Millis kRecoil = 700;
-constexpr Millis kExplosion = 1000;
-constexpr Millis kCutIn = 2000;
 
 // At the catalogue's full spread only one shell of a salvo could hit.
 constexpr double kSalvoSpread = 0.3;
 
-struct Grade {
-    int number;
-    // It is earned within `distance` plus `craters` times the crater's radius of the tank's centre.
-    int distance;
-    double craters;
-    double damage;
-};
-
-// "awesome", "great", "nice" and "good".
-constexpr Grade kGrades[] = {
-    {4, 8, 0, 1}, {3, Tank::kRadius, 0, 0.9}, {2, Tank::kRadius, 0.7, 0.65}, {1, Tank::kRadius, 1.6, 0.35}};
-
-constexpr int kDamagePerCoin = 10;
-constexpr std::array kCoinValues{1, 3, 5, 10};
-
-const Grade* gradeOf(double miss, const Weapon& weapon) {
-    const int radius = std::max(weapon.width, weapon.height);
-    const auto* grade = std::ranges::find_if(
-        kGrades, [&](const Grade& row) { return miss <= row.distance + row.craters * radius; });
-    return grade == std::end(kGrades) ? nullptr : grade;
-}
-
 }  // namespace
 
-Shot::Shot(Battlefield& battlefield, const Tank& firingTank, const Loadout& loadout, Aim aim)
-    : field(battlefield),
-      shooter(firingTank),
-      weapon(*loadout.weapon),
+Shot::Shot(Battlefield& battlefield, Tank& firingTank, const Loadout& loadout, Aim aim)
+    : Attack(battlefield, firingTank, *loadout.weapon, loadout.damageFactor),
       // The client's rule for which way the tank turns.
-      isLeftward(aim.angle >= 90 && aim.angle <= 275),
-      damage_(weapon.damage * loadout.damageFactor * shooter.attack),
-      duration_(kRecoil + kExplosion) {
+      isLeftward(aim.angle >= 90 && aim.angle <= 275) {
+    canBeCountered = true;
     Message fired = Message(Opcode::Fired)
                         .i8(shooter.index)
                         .i16(shooter.entry.id)
@@ -65,20 +37,21 @@ Shot::Shot(Battlefield& battlefield, const Tank& firingTank, const Loadout& load
         landings.emplace(launchTime + Flight(field, tracks[row].start, tracks[row].aim).duration,
                          tracks[row]);
     }
-    prolong(landings.rbegin()->first);
     for (const auto& [time, track] : landings) {
         const Flight flight(field, track.start, track.aim);
-        if (!flight.hasStruck) continue;
-        landingOf(weapon)(*this, track.sequence, flight.end);
+        if (!isIntercepted(track.sequence, flight)) land(*this, track.sequence, flight);
         field.settle();
     }
+    prolong(kRecoil + landings.rbegin()->first);
     reportHits();
+    for (Drone* drone : firedDrones_) drone->turnsLeft = drone->rest;
 
     writeMissiles(fired, tracks, explosions_);
-    notices_.insert(notices_.begin(), std::move(fired));
+    announceFirst(std::move(fired));
 }
 
 std::vector<Track> Shot::launch(Aim aim) {
+    if (weapon.missile != "DefaultMissile") aim = visibleAim(field, shooter.muzzle(), aim);
     if (!weapon.isSalvo) return {{nextSequence(), shooter.muzzle(), aim}};
     std::vector<Track> tracks;
     for (const WeaponRow& row : weapon.missiles) {
@@ -89,57 +62,18 @@ std::vector<Track> Shot::launch(Aim aim) {
     return tracks;
 }
 
-void Shot::strike(int sequence, Spot spot) {
-    for (Tank& tank : field.tanks) {
-        const Grade* grade = gradeOf(distance(spot, tank.centre()), weapon);
-        if (!tank.isAlive() || !grade) continue;
-        const int damage = std::clamp(toInt32(damage_ * grade->damage * tank.vulnerability), 1, tank.hp);
-        tank.hp -= damage;
-        hits_.push_back({&tank, sequence, damage, grade->number, tank.hp});
+// The shell bursts in the air, and that is all that it does.
+bool Shot::isIntercepted(int sequence, const Flight& flight) {
+    for (const Spot point : flight.points) {
+        for (Drone& drone : field.drones) {
+            const bool isWatching = drone.seat != shooter.seat() && drone.turnsLeft <= 0;
+            if (!isWatching || distance(point, drone.position) > Drone::kReach) continue;
+            firedDrones_.push_back(&drone);
+            record({sequence, {point}});
+            return true;
+        }
     }
-    // Which shell of a salvo the client shows landing first depends on its frames. It applies a notice whole,
-    // so with one for them all it ends on the right hit points.
-    if (!weapon.isSalvo) reportHits();
-}
-
-void Shot::reportHits() {
-    const std::vector<Hit> hits = std::exchange(hits_, {});
-    if (hits.empty()) return;
-
-    bool isFinishingBlow = false;
-    Message notice = Message(Opcode::Damage).i8(shooter.index).i8(std::ssize(hits));
-    for (const Hit& hit : hits) {
-        notice.i8(hit.tank->index).i32(hit.sequence).i16(hit.damage).i16(0).i8(hit.grade).i16(hit.hpLeft);
-        isFinishingBlow |= hit.hpLeft == 0 && hit.tank->seat() != shooter.seat();
-    }
-    announce(notice.i8(0).i8(isFinishingBlow));
-    if (isFinishingBlow) prolong(kCutIn);
-    for (const Hit& hit : hits) {
-        if (hit.tank->seat() != shooter.seat()) popCoins(hit.sequence, *hit.tank, hit.damage);
-    }
-}
-
-Explosion Shot::explode(int sequence, Spot spot, double scale) {
-    strike(sequence, spot);
-    const Crater crater{spot, toInt32(weapon.width * scale), toInt32(weapon.height * scale)};
-    field.terrain.carve(crater);
-    return {sequence, crater};
-}
-
-// A shower of small coins looks richer than a few big ones, so each grade takes half of what is left.
-void Shot::popCoins(int sequence, const Tank& target, int damage) {
-    int rest = damage / kDamagePerCoin + 1;
-    coins_ += rest;
-    std::array<int, kCoinValues.size()> counts{};
-    for (std::size_t grade = counts.size() - 1; grade > 0; --grade) {
-        counts[grade] = (rest + kCoinValues[grade]) / 2 / kCoinValues[grade];
-        rest -= counts[grade] * kCoinValues[grade];
-    }
-    counts[0] = rest;
-    Message notice =
-        Message(Opcode::Coins).i8(shooter.index).i32(shooter.ownerWid).i32(sequence).i8(target.index);
-    for (const int count : counts) notice.i16(count);
-    announce(notice);
+    return false;
 }
 
 void writeMissiles(Message& notice, const std::vector<Track>& tracks,

@@ -44,6 +44,8 @@ Weapon readWeapon(const XmlNode& row) {
             .shots = std::max(row.integer("shotNum"), 1),
             .drills = std::max(row.integer("drillCount"), 1),
             .drillsSmaller = row.flag("smaller"),
+            .turns = row.integer("turn"),
+            .lastingDamage = row.integer("buffDamage"),
             .missiles = readChildren(row, "missile", readWeaponRow),
             .explosions = readChildren(row, "explosion", readWeaponRow)};
 }

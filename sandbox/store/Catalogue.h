@@ -20,6 +20,8 @@ struct WeaponRow {
 };
 
 struct Weapon {
+    double rate() const { return damagePercent / 100.0; }
+
     std::string name;
     // Of a special weapon: the item, the races that have it and the energy that it costs.
     int itemIndex = 0;
@@ -37,6 +39,9 @@ struct Weapon {
     int shots = 1;
     int drills = 1;
     bool drillsSmaller = false;
+    // Of a lasting effect: how long, and the damage that it deals each turn or absorbs in all.
+    int turns = 0;
+    int lastingDamage = 0;
     std::vector<WeaponRow> missiles;
     std::vector<WeaponRow> explosions;
 };

@@ -25,7 +25,6 @@ GameScene* MatchPlayer::scene() {
 
 void MatchPlayer::awaitMatch() {
     ASSERT_TRUE(game_.runUntil([] { return scene() != nullptr; }));
-    for (sandbox::Tank& judged : referee().field().tanks) judged.slots = {};
     turnsSeen_ = 0;
     noteHitPoints();
 }
@@ -100,6 +99,11 @@ void MatchPlayer::awaitResult() {
 // As the shots have left them, before the next turn's start can correct them.
 void MatchPlayer::noteHitPoints() {
     hitPoints_.clear();
+    // The damage of these two is shown as a number, and taken from the bar only by that correction.
+    const auto saps = [](const sandbox::Tank& judged) {
+        return judged.status(sandbox::Status::Poison) || judged.status(sandbox::Status::Counter);
+    };
+    if (std::ranges::any_of(referee().field().tanks, saps)) return;
     for (const auto& shown : scene()->layer().tanks) hitPoints_.push_back(shown->hp());
 }
 
@@ -110,7 +114,7 @@ void MatchPlayer::expectAgreement() {
     for (const sandbox::Tank& judged : field.tanks) {
         const Tank& shown = *scene()->layer().tankAt(judged.index);
         EXPECT_FALSE(shown.isShotRunning) << "the referee has not waited for the shot";
-        EXPECT_EQ(hitPoints_.at(judged.index), judged.hp);
+        EXPECT_EQ(hitPoints_.empty() ? shown.hp() : hitPoints_.at(judged.index), judged.hp);
         EXPECT_EQ(shown.isLive, judged.isAlive());
         if (judged.hasFallen) continue;
         EXPECT_EQ(shown.position.x, judged.position.x);

@@ -17,7 +17,7 @@ class MatchPlayer {
 public:
     MatchPlayer(Harness& game, sandbox::Sandbox& server) : game_(game), server_(server) {}
 
-    // Waits for a match that has been asked for. The referee then allows plain shots only.
+    // Waits for a match that has been asked for.
     void awaitMatch();
     // False once the match is over.
     bool awaitOwnTurn();

@@ -220,7 +220,7 @@ TEST_F(SandboxReferee, EveryWeaponHurtsAndSendsTheNoticesThatItsMissileWaitsFor)
         if (weapon.itemIndex != 0) player.send(Message(2335).i8(shooter.index).i16(weapon.itemIndex));
         fire(player, match().aimAt(target.index));
 
-        EXPECT_LT(target.hp, target.maxHp);
+        EXPECT_EQ(target.hp < target.maxHp, weapon.missile != "MiniNukeMissile");
         EXPECT_EQ(std::ranges::count(player.opcodes(), 2342), weapon.shots);
         Reader notice = player.take(2342);
         read(notice, "bssii");

@@ -1,0 +1,140 @@
+#include <map>
+#include <set>
+
+#include "application/Journey.h"
+#include "application/MatchPlayer.h"
+#include "support/TempFolder.h"
+
+namespace brakkon::test {
+namespace {
+
+constexpr int kLevel = 15;
+
+// When a kind of missile is at its most typical: so many frames after that label has appeared.
+struct Moment {
+    const char* label = "Missile";
+    int framesLater = 14;
+};
+
+Moment momentOf(const sandbox::Weapon& weapon) {
+    static const std::map<std::string, Moment> kMoments{
+        {"DelverMissile", {"Explosion", 6}},
+        {"UpperAttackMissile", {"Laser", 2}},
+        {"StriderMissile", {"Laser", 7}},
+        {"DualDropMissile", {"SubMissile", 4}},
+        {"CarpetBombingMissile", {"SubMissile", 16}},
+        {"PinpointedBombMissile", {"SubMissile", 14}},
+        {"PhotonTorrentMissile", {"SubMissile", 12}},
+        {"VolcanoMissile", {"SubMissile", 18}},
+        {"TickerMissile", {"SettedMine", 8}},
+        {"PoisionBomberMissile", {"Explosion", 6}},
+        {"MiniNukeMissile", {"SettedMine", 2}},
+        {"GuidedAmblishMissile", {"Detected", 6}},
+        {"TeleportMissile", {"TeleportGO", 8}},
+        {"DrainMissile", {"Drainblood", 10}},
+    };
+    const auto found = kMoments.find(weapon.missile);
+    return found == kMoments.end() ? Moment{} : found->second;
+}
+
+// Nothing of the shot is still in the air or waiting to be shown.
+void expectNothingLeft(const GameLayer& layer) {
+    EXPECT_FALSE(layer.missiles.find([](const GameObject&) { return true; }));
+    EXPECT_EQ(layer.damageInfos.size() + layer.extraDamageInfos.size() + layer.buffInfos.size() +
+                  layer.gameCoinInfos.size() + layer.extraShots.size() + layer.carpetFires.size() +
+                  layer.mineInfos.size() + layer.teleportInfos.size() + layer.drainInfos.size(),
+              0u);
+}
+
+class Gunner {
+public:
+    Gunner(Harness& game, sandbox::Sandbox& server) : game_(game), server_(server), player_(game, server) {}
+
+    // A match in which the tank fires its own weapon, and then uses one item of each slot that nobody has
+    // used yet. The computer answers with whatever it has.
+    void play(const sandbox::Catalogue& catalogue, const sandbox::TankModel& model) {
+        const std::vector<const sandbox::Weapon*> items = equip(catalogue, model);
+        server_.matches() = {.seed = model.id, .map = 10, .firstSeat = 0, .searchSeconds = 0};
+        navigator().openWaitingRoom();
+        player_.awaitMatch();
+        SCOPED_TRACE("against " + player_.referee().field().tanks[1].weapon->name);
+        // The player's other tank takes no turn.
+        constexpr int kNever = 100;
+        player_.referee().field().tanks[model.id == sandbox::kDefaultSupportTank ? 0 : 2].turnsTaken = kNever;
+
+        const sandbox::Weapon& own = catalogue.defaultWeapon(model);
+        fire(own, own);
+        for (const sandbox::Weapon* item : items) fire(*item, item->missile.empty() ? own : *item);
+        if (player_.awaitOwnTurn()) player_.referee().forfeit(player_.referee().side(1).wid());
+        if (!testing::Test::HasFailure()) player_.awaitResult();
+    }
+
+    std::set<std::string> used;
+
+private:
+    std::vector<const sandbox::Weapon*> equip(const sandbox::Catalogue& catalogue,
+                                              const sandbox::TankModel& model) {
+        if (model.id == sandbox::kDefaultSupportTank) return {};
+        sandbox::OwnedTank tank{model.id, kLevel, kLevel};
+        std::vector<const sandbox::Weapon*> items;
+        for (const sandbox::Item& item : catalogue.items) {
+            const sandbox::Weapon* weapon = catalogue.specialWeapon(item.index, model);
+            if (!weapon || used.contains(weapon->name) || tank.item(item.slot) != 0) continue;
+            tank.item(item.slot) = item.index;
+            items.push_back(weapon);
+        }
+        server_.accounts().change(server_.widOf(1), [&](sandbox::Account& account) {
+            account.tanks = {tank};
+            account.tankId = tank.id;
+        });
+        return items;
+    }
+
+    void fire(const sandbox::Weapon& chosen, const sandbox::Weapon& fired) {
+        SCOPED_TRACE(chosen.name);
+        ASSERT_TRUE(player_.awaitOwnTurn());
+        if (chosen.itemIndex != 0) {
+            const int energy = player_.referee().side(0).itemEnergy;
+            game_.tapSprite("item", chosen.name);
+            game_.step(4);
+            ASSERT_EQ(player_.referee().side(0).itemEnergy, energy - chosen.cost);
+        }
+        player_.aimAtEnemy();
+        player_.release();
+
+        const Moment moment = momentOf(fired);
+        EXPECT_TRUE(
+            game_.runUntil([&] { return game_.findSprite(fired.name, moment.label).has_value(); }, 5s))
+            << moment.label;
+        game_.step(moment.framesLater);
+        game_.saveScreen("weapon-" + chosen.name);
+
+        ASSERT_TRUE(game_.runUntil([] { return !MatchPlayer::tank().isShotRunning; }));
+        EXPECT_LE(game_.clock().now().count(), player_.referee().shotShownAt())
+            << "the computer's turn would end too soon";
+        expectNothingLeft(MatchPlayer::scene()->layer());
+        used.insert(chosen.name);
+    }
+
+    Harness& game_;
+    sandbox::Sandbox& server_;
+    MatchPlayer player_;
+};
+
+TEST_F(Journey, Weapons) {
+    const int wid = startInLobby();
+    const sandbox::Catalogue catalogue(buildFolder() / "assets/data");
+    Gunner gunner(*game, server());
+    for (const sandbox::TankModel& model : catalogue.models) {
+        SCOPED_TRACE(model.weapon);
+        server().accounts().change(wid, [](sandbox::Account& player) { player.energy = 1; });
+        gunner.play(catalogue, model);
+        if (HasFailure()) return;
+    }
+    for (const sandbox::Weapon& weapon : catalogue.weapons)
+        EXPECT_TRUE(gunner.used.contains(weapon.name)) << weapon.name;
+}
+
+}  // namespace
+
+}  // namespace brakkon::test

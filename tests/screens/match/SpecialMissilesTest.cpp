@@ -1,0 +1,133 @@
+// The special missiles with notices that the sandbox's referee never sends. Whatever comes, the turn ends.
+#include "battle/mines/Mine.h"
+#include "battle/tank/GunBarrel.h"
+#include "screens/match/MatchTest.h"
+
+namespace brakkon::test {
+namespace {
+
+constexpr int kTurnDone = 2370;
+constexpr int kSeq = 5;
+constexpr int kFarX = 900;
+constexpr int kMiniNuke = 19;
+
+// A crater far from where the lead lands.
+ExpInfo recordAt(int x, int startY) {
+    return {.sourceShotSequence = kSeq + 1,
+            .fireStartX = x,
+            .fireStartY = startY,
+            .explosionPosX = x,
+            .explosionPosY = 700,
+            .explosionWidth = 10,
+            .explosionHeight = 10};
+}
+
+class SpecialMissiles : public MatchTest {
+protected:
+    // Tank 0 carries a weapon of every kind, whatever its race.
+    SpecialMissiles() {
+        MatchSetup setup = setUp("Strider", {});
+        WeaponList& list = WeaponList::getInstance();
+        auto& carried = setup.tanks[0]->exwd;
+        for (const int index : {10, 12, 13, 15, 17, kMiniNuke}) carried.push_back(special(index));
+        for (const int index : {11, 14, 21}) carried.push_back(list.getExWeapon(index, "Guardians"));
+        carried.push_back(list.getExWeapon(18, "Pluto"));
+        for (const char* name :
+             {"W_Earth_Delver", "W_Pluto_UpperAttack", "W_Pluto_DualDrop", "W_Pluto_Strider"})
+            carried.push_back(list.getWeapon(name));
+        start(std::move(setup));
+    }
+
+    void fire(const std::string& weapon, const NetworkShotInfo& notice = shot(kSeq)) {
+        SCOPED_TRACE(weapon);
+        const std::size_t turns = sent(kTurnDone);
+        shapeGround([](int x) { return x < kCliff ? kGround : 1000; });
+        beginTurn(0);
+        const auto usual = tank(0).gunBarrel;
+        tank(0).changeWeapon(weapon);
+        ASSERT_NE(tank(0).gunBarrel, usual);
+        layer().shoot(notice);
+        EXPECT_TRUE(runUntil([&] { return sent(kTurnDone) > turns; }, 10s));
+        advance(1s);
+        EXPECT_FALSE(layer().missiles.find([](const GameObject&) { return true; }));
+    }
+
+    bool isCarved(int x) { return scene->geoLayer->getTopPoint(x, 0) > kGround; }
+
+    static constexpr int kCliff = 1100;
+};
+
+TEST_F(SpecialMissiles, EveryKindEndsWithoutItsNotice) {
+    for (const WeaponData* weapon : tank(0).ti->exwd) fire(weapon->name);
+}
+
+TEST_F(SpecialMissiles, ACarpetCallsOnlyTheChildrenThatItHasRecordsFor) {
+    for (const char* weapon : {"CarpetBombing", "PinpointedBomb", "PhotonTorrent", "W_Pluto_DualDrop",
+                               "W_Pluto_Strider", "W_Pluto_UpperAttack"}) {
+        layer().setCarpetFire({0, kSeq, {recordAt(kFarX, 400)}});
+        fire(weapon);
+        EXPECT_TRUE(isCarved(kFarX)) << weapon;
+        layer().setCarpetFire({0, kSeq, {recordAt(kCliff + 50, 400)}});
+        fire(weapon);
+    }
+    layer().setCarpetFire({0, kSeq, {recordAt(kFarX, 800)}});
+    fire("CarpetBombing");
+    EXPECT_TRUE(isCarved(kFarX)) << "a bomb that would fly upward";
+}
+
+TEST_F(SpecialMissiles, AFlightNeedsBothItsTrackAndItsRecord) {
+    const TrackInfo track{kSeq + 1, kFarX - 40, kGround - 10, 75, 28};
+    for (const char* weapon : {"Volcano", "Ticker", "PoisonBomber"}) {
+        layer().setExtraFire({.seq = kSeq, .tracks = {track, track}, .explosions = {recordAt(kFarX, 0)}});
+        fire(weapon);
+        EXPECT_TRUE(isCarved(kFarX)) << weapon;
+        layer().setExtraFire({.seq = kSeq, .tracks = {track}});
+        fire(weapon);
+    }
+    EXPECT_TRUE(isCarved(shot(kSeq).explosions[0].explosionPosX))
+        << "the poison bomber explodes where it lands";
+}
+
+TEST_F(SpecialMissiles, AVolcanoTakesItsOwnHitsAndTheNoticeGoesWithTheLast) {
+    layer().setDamage({.damages = {hit(1, kSeq, 900), hit(3, kSeq + 7, 800)}, .isAnimationPlay = true});
+    fire("Volcano");
+    EXPECT_EQ(tank(1).hp(), 900);
+    EXPECT_EQ(tank(3).hp(), kFullHp);
+    fire("Volcano", shot(kSeq + 7));
+    EXPECT_EQ(tank(3).hp(), 800);
+    EXPECT_TRUE(layer().damageInfos.empty());
+}
+
+TEST_F(SpecialMissiles, EffectsSkipWhatIsNotThere) {
+    NetworkShotInfo markOnly = shot(kSeq);
+    markOnly.explosions[0].explosionType = ExpInfo::EXP_ETC;
+    fire("W_Earth_Delver", markOnly);
+    EXPECT_FALSE(isCarved(markOnly.explosions[0].explosionPosX));
+
+    layer().drain({.iSourceShotSequence = kSeq, .iDrainHP = 5, .iFireTankHP = 5, .tankOrderIndexs = {9}});
+    fire("DrainShot");
+    EXPECT_EQ(tank(0).hp(), kFullHp);
+
+    layer().teleport({0, kSeq, 300, kGround - 1, kFarX, kGround - 1, {9, 1}});
+    fire("TeleportShotEarth");
+    EXPECT_EQ(tank(0).position.x, kFarX);
+    EXPECT_EQ(tank(1).position.x, 300);
+    EXPECT_TRUE(tank(0).visble);
+}
+
+TEST_F(SpecialMissiles, TheRivalsNukeIsHiddenUntilItDropsAndExplodesEvenOverAChasm) {
+    shapeGround([](int x) { return x < kCliff ? kGround : 1000; });
+    const auto nuke =
+        layer().mines.add<MiniNukeMine>(tank(1), *special(kMiniNuke), MineInfo{.objectSequence = 3});
+    step();
+    EXPECT_FALSE(findSprite("MiniNuke"));
+    layer().setDamage({.tankOrderIndex = 1, .damages = {hit(0, 77, 400)}});
+    layer().objectAction({3, 4, kCliff + 50, 100, kFarX, kGround, 20, 20});
+    EXPECT_TRUE(runUntil([&] { return nuke->isDisposed(); }, 5s));
+    EXPECT_TRUE(isCarved(kFarX));
+    EXPECT_EQ(tank(0).hp(), 400);
+}
+
+}  // namespace
+
+}  // namespace brakkon::test
