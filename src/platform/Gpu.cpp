@@ -139,6 +139,8 @@ std::unique_ptr<Texture> Gpu::createTexture(const Bitmap& picture, Size size) {
 
 void Gpu::updateTexture(Texture& texture, const Bitmap& picture) {
     flush();
+    // Or the first draw would bring the old picture back.
+    state_->waiting.erase(&texture);
     // This binds it, and makes the next shrunken draw ask for its levels again.
     texture.select(Texture::Sampling::Nearest);
     texture.hasLevels_ = false;

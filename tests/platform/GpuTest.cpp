@@ -48,6 +48,13 @@ TEST_F(Drawing, KeepsItsOrderAcrossBatchesAndTexturesThatGoMeanwhile) {
     EXPECT_EQ(gpu.textureCount(), 1);
 }
 
+TEST_F(Drawing, AnUpdateHoldsEvenIfTheTextureHasNeverBeenDrawn) {
+    const auto texture = gpu.createTexture(solidBitmap({8, 8}, kRed), {8, 8});
+    gpu.updateTexture(*texture, solidBitmap({8, 8}, kBlue));
+    draw(*texture, quadAt(0, 0, 8));
+    EXPECT_EQ(gpu.readPixels().pixel(4, 4), kBlue);
+}
+
 TEST_F(Drawing, SkippingTheMarginChangesNoPixelEvenMirrored) {
     Bitmap picture({16, 16});
     picture.row(3)[2] = kRed;
