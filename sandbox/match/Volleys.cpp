@@ -10,9 +10,9 @@ namespace brakkon::sandbox {
 namespace {
 
 // Above the ground. Satellites and gates are meant to be seen together with it.
-constexpr int kOrbit = 135;
+constexpr int kOrbit = 115;
 constexpr int kBombHeight = 300;
-constexpr int kGateHeight = 150;
+constexpr int kGateHeight = 130;
 // Sideways from what they hit.
 constexpr int kBombSlant = 110;
 constexpr int kGateSpread = 100;

@@ -79,10 +79,14 @@ private:
         std::vector<const sandbox::Weapon*> items;
         for (const sandbox::Item& item : catalogue.items) {
             const sandbox::Weapon* weapon = catalogue.specialWeapon(item.index, model);
-            if (!weapon || used.contains(weapon->name) || tank.item(item.slot) != 0) continue;
+            if (!item.fits(model, 2 * kLevel) || used.contains(weapon->name) || tank.item(item.slot) != 0)
+                continue;
             tank.item(item.slot) = item.index;
             items.push_back(weapon);
         }
+        // A teleport comes last: it may leave the tank too near the enemy for another shot.
+        std::ranges::stable_partition(items,
+                                      [](const auto* item) { return item->missile != "TeleportMissile"; });
         server_.accounts().change(server_.widOf(1), [&](sandbox::Account& account) {
             account.tanks = {tank};
             account.tankId = tank.id;
