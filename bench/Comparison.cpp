@@ -10,18 +10,18 @@ namespace {
 // Enough for a median that a busy machine does not shift.
 constexpr int kRounds = 41;
 
+double secondsOf(const Side& side) {
+    const auto start = std::chrono::steady_clock::now();
+    side();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
 }
 
 }  // namespace
-
-double secondsOf(const Side& side) {
-    const auto start = std::chrono::steady_clock::now();
-    side();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void compare(benchmark::State& state, double target, const Side& ours, const Side& reference) {
     compareTimed(

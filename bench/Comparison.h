@@ -20,8 +20,6 @@ void compare(benchmark::State& state, double target, const Side& ours, const Sid
 void compareTimed(benchmark::State& state, double target, const std::function<double()>& ours,
                   const Side& reference);
 
-double secondsOf(const Side& side);
-
 void asComparison(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace brakkon::bench

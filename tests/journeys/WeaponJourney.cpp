@@ -103,6 +103,8 @@ private:
             game_.step(4);
             ASSERT_EQ(player_.referee().side(0).itemEnergy, energy - chosen.cost);
         }
+        // The computer's interceptor must not spoil the picture.
+        for (sandbox::Drone& drone : player_.referee().field().drones) drone.turnsLeft = 1;
         player_.aimAtEnemy();
         player_.release();
 
