@@ -103,6 +103,28 @@ TEST_F(Charge, AReceiptOutlivesItsPage) {
     expectBalances();
 }
 
+TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
+    open(ChargeTab::Cash);
+    server().faults().garble("recharge");
+    payFor("5000");
+    ASSERT_TRUE(game->runUntil([&] { return !sent("recharge").empty(); }));
+    webInfo().webGameUserData->Wid = server().registerPlayer(2);
+    game->advance(5s);
+    GemPayment::getInstance().resume();
+    game->step(2);
+    EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";
+    EXPECT_EQ(account().gems, 300);
+
+    startInLobby();
+    expectBox(kBought55);
+    EXPECT_EQ(account().gems, 355);
+    expectBalances();
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "5500");
+
+    startInLobby();
+    EXPECT_EQ(sent("recharge").size(), 2u);
+}
+
 TEST_F(Charge, TapsAreSpacedAndIgnoredDuringAPurchase) {
     open(ChargeTab::Coin);
     game->saveScreen("charge-coins");

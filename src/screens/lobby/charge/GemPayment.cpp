@@ -28,6 +28,7 @@ std::string paymentAmount(int price) {
 }
 
 bool GemPayment::buy(Order order) {
+    resume();
     if (order_) return false;
     order_ = std::move(order);
     order_->buyer->isLocked = true;
@@ -36,13 +37,27 @@ bool GemPayment::buy(Order order) {
     return true;
 }
 
+void GemPayment::resume() {
+    if (order_) return;
+    const std::optional<Receipt> kept = Receipt::keptFor(webInfo().profile().Wid);
+    if (!kept) return;
+    order_ = Order{};
+    receipt_ = *kept;
+    sendReceipt();
+}
+
 void GemPayment::onChecked(const JsonValue& answer) {
     // Nothing has been paid yet, and whoever has left the shop no longer expects to be asked.
     if (!order_->buyer) return order_.reset();
     if (!isSuccess(answer)) return finish(errorText(answer));
-    tmpSid = answer["Sid"].toInt();
-    await(KakaoEvent::INAPP_PAYLOAD_COMPLETE, {this, &GemPayment::onPaid});
     const WebChargeData& product = order_->product;
+    receipt_ = {.wid = webInfo().profile().Wid,
+                .sid = answer["Sid"].toInt(),
+                .productName = product.Name,
+                .gems = product.GameBalance,
+                .price = product.RechargeAmount,
+                .amount = order_->amount};
+    await(KakaoEvent::INAPP_PAYLOAD_COMPLETE, {this, &GemPayment::onPaid});
     ki().inappPayload(product.PGProductCode, product.GameBalance, platform().settings().paymentKey);
 }
 
@@ -57,27 +72,33 @@ void GemPayment::await(const char* level, Callback<const std::string&> onCode) {
 void GemPayment::onPaid(const std::string& code) {
     if (characterCount(code) <= kLongestResultCode) return finish(code);
     const std::size_t mark = code.find(kSignatureMark);
-    record_ = code.substr(0, mark);
-    signature_ = mark == std::string::npos ? "" : code.substr(mark + kSignatureMark.size());
-    if (!JsonValue::parse(record_).isObject()) return finish("Error : 비정상적인 충전완료 호출");
+    receipt_.record = code.substr(0, mark);
+    receipt_.signature = mark == std::string::npos ? "" : code.substr(mark + kSignatureMark.size());
+    if (!JsonValue::parse(receipt_.record).isObject()) return finish("Error : 비정상적인 충전완료 호출");
+    receipt_.keep();
     sendReceipt();
 }
 
 void GemPayment::sendReceipt() {
-    const JsonValue record = JsonValue::parse(record_);
+    // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
+    if (receipt_.wid != webInfo().profile().Wid) return order_.reset();
+    const JsonValue record = JsonValue::parse(receipt_.record);
     web().addHandlerOnce(Web::RECHARGE, this, &GemPayment::onReceiptAnswered);
-    web().req_RECHARGE(tmpSid, order_->product.GameBalance, order_->product.RechargeAmount,
-                       record["orderId"].toText(), record["productId"].toText(),
-                       record["purchaseTime"].toInt64(), record_, signature_);
+    web().req_RECHARGE(receipt_.sid, receipt_.gems, receipt_.price, record["orderId"].toText(),
+                       record["productId"].toText(), record["purchaseTime"].toInt64(), receipt_.record,
+                       receipt_.signature);
 }
 
 void GemPayment::onReceiptAnswered(const JsonValue& answer) {
     if (!answer["ErrorCode"].exists()) {
         // The money is spent, and the service credits an order once however often it hears of it.
         platform().loop().after(kResendPause, {this, &GemPayment::sendReceipt});
-    } else if (isSuccess(answer)) {
+        return;
+    }
+    receipt_.discard();
+    if (isSuccess(answer)) {
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
-        ki().sendPaymentInfo(order_->amount);
+        ki().sendPaymentInfo(receipt_.amount);
     } else {
         const std::string reason = answer["ErrorMsg"].toText();
         finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
@@ -87,7 +108,7 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
 void GemPayment::onReported() {
     web().addHandlerOnce(Web::GETGAMEUSER, this, &GemPayment::onProfile);
     web().req_GETGAMEUSER();
-    finish(boughtMessage(order_->product.Name), order_->onCredited);
+    finish(boughtMessage(receipt_.productName), order_->onCredited);
 }
 
 void GemPayment::onProfile() {

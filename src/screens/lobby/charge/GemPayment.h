@@ -1,6 +1,6 @@
 // Buys gems for money: the web service opens an order, the messenger's store takes the payment, and the
 // service credits the gems for the store's receipt. It is no part of a page, so a receipt outlives the page
-// that was paid on.
+// that was paid on, and the run as well.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "base/JsonValue.h"
 #include "base/Singleton.h"
+#include "screens/lobby/charge/Receipt.h"
 #include "ui/MsgBox.h"
 #include "web/ShopRecords.h"
 
@@ -32,6 +33,8 @@ public:
 
     // Does nothing, and says so, while another payment is under way.
     bool buy(Order order);
+    // Sends again the receipt that the signed-in player has left unanswered, if there is one.
+    void resume();
 
 private:
     friend Singleton;
@@ -46,10 +49,9 @@ private:
     void onProfile();
     void finish(const std::string& message, MsgBox::Completion onAnswer = {});
 
+    // Set while a payment is under way. A resumed one has nothing but its receipt.
     std::optional<Order> order_;
-    int tmpSid = kUnset;
-    std::string record_;
-    std::string signature_;
+    Receipt receipt_;
 };
 
 }  // namespace brakkon

@@ -6,6 +6,7 @@
 #include "net/CommunicationManager.h"
 #include "panels/Lettering.h"
 #include "panels/SignOut.h"
+#include "screens/lobby/charge/GemPayment.h"
 #include "screens/lobby/common/Sprites.h"
 #include "screens/lobby/common/TankBox.h"
 #include "screens/lobby/main/ListArea.h"
@@ -127,6 +128,7 @@ void MainPage::draw() {
     }
     if (hasMissedRanking_) link().send(pkOP_LEAGUE_RANK_REQ());
     if (!webInfo().isFirstTouch) web().Log().LOGIN();
+    GemPayment::getInstance().resume();
 }
 
 void MainPage::addTankCards() {

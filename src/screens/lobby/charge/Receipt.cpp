@@ -1,0 +1,47 @@
+#include "screens/lobby/charge/Receipt.h"
+
+#include "data/JsonField.h"
+#include "engine/Debug.h"
+#include "engine/URLs.h"
+#include "platform/Files.h"
+
+namespace brakkon {
+namespace {
+
+constexpr JsonField<Receipt> kFields[] = {
+    {"wid", &Receipt::wid},
+    {"sid", &Receipt::sid},
+    {"productName", &Receipt::productName},
+    {"gems", &Receipt::gems},
+    {"price", &Receipt::price},
+    {"amount", &Receipt::amount},
+    {"record", &Receipt::record},
+    {"signature", &Receipt::signature},
+};
+
+std::string fileOf(int wid) {
+    return URLs::SDCARD() + "/receipts/" + std::to_string(wid) + ".json";
+}
+
+}  // namespace
+
+std::optional<Receipt> Receipt::keptFor(int wid) {
+    const JsonValue stored = JsonValue::parse(asText(files::read(fileOf(wid)).value_or(Bytes{})));
+    if (!stored.isObject()) return std::nullopt;
+    Receipt receipt;
+    for (const auto& field : kFields) field.read(receipt, stored[field.key()]);
+    return receipt.wid == wid ? std::optional(receipt) : std::nullopt;
+}
+
+void Receipt::keep() const {
+    JsonValue::Members members;
+    for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
+    if (!files::replace(fileOf(wid), asBytes(JsonValue::object(members).dump())))
+        Debug::error("cannot write " + fileOf(wid));
+}
+
+void Receipt::discard() const {
+    files::remove(fileOf(wid));
+}
+
+}  // namespace brakkon
