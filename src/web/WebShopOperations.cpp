@@ -63,7 +63,8 @@ void Web::res_TANKUPGRADE(const JsonValue& answer) {
     if (!profile || !isSuccess(answer)) return;
     noteTankChange();
     profile->GameMoney = answer["HasGameMoney"].toInt();
-    if (!wasSentForSubTank()) applyUpgrade(*profile, answer);
+    // A tank may have become the main tank since its upgrade was asked for.
+    if (!wasSentForSubTank() || profile->TankId == answer["TankId"].toInt()) applyUpgrade(*profile, answer);
     for (const auto& tank : webInfo().vecWebTankData) {
         if (tank->TankId == answer["TankId"].toInt()) applyUpgrade(*tank, answer);
     }

@@ -74,6 +74,17 @@ TEST_F(TankShop, TheOwnedTankTouchedLastBecomesTheMainTank) {
     EXPECT_EQ(webInfo().profile().TankId, 12);
 }
 
+TEST_F(TankShop, AnUpgradeRightAfterTheChoiceReachesTheNewMainTank) {
+    change([](sandbox::Account& account) { account.tanks.push_back({.id = 11}); });
+    open();
+    server().faults().delay("changetank", 1000);
+    select("PinPointer");
+    game->tapSprite("btn_s_new");
+    game->advance(2s);
+    EXPECT_EQ(webInfo().profile().TankId, 11);
+    EXPECT_EQ(webInfo().profile().TankHPLevel, 1);
+}
+
 TEST_F(TankShop, ARefusalChangesNothingAndAllowsAnotherTry) {
     change([](sandbox::Account& account) { account.gems = 39; });
     open();

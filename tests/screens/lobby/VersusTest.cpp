@@ -98,7 +98,10 @@ TEST_F(Versus, TheSupportTabWorksOnTheOwnSupportTankOnly) {
     open();
     game->tapSprite("tab_tank_2");
     game->tapSprite("item", "TeleportShotPluto");
+    server().faults().delay("tankupgrade", 1000);
     touch(kAttackButton);
+    // Ignored, since the upgrade has yet to be answered.
+    game->tapSprite("tab_tank_1");
     game->tapText("확인");
     game->saveScreen("versus-support");
     EXPECT_TRUE(game->findSprite("mark_max"));

@@ -85,7 +85,8 @@ void VersusPage::addTabs() {
 }
 
 void VersusPage::onTabTouched(Tab tab) {
-    if (tab != tabIndex && support_) showTab(tab);
+    // The panel that waits for an upgrade must stay, or the old level and price would be shown after it.
+    if (tab != tabIndex && support_ && !web().isPending(Web::TANKUPGRADE)) showTab(tab);
 }
 
 void VersusPage::showTab(Tab tab) {
