@@ -31,9 +31,6 @@ constexpr double kWordShiftPerDigit = 10;
 constexpr double kWordLift = 50;
 constexpr double kWordLiftStep = 40;
 
-// Radians a frame.
-constexpr double kTiltSpeed = 0.03;
-
 // Items whose whole effect is the server's.
 constexpr std::array kPassiveOptions{"HPRepair", "Shield", "DamageBooster", "CounterAttack"};
 
@@ -161,9 +158,12 @@ void Tank::showNumber(int num, bool isOnRight, const std::string& message) {
     damages.add<Damage>(num > 0 ? "HPNum" : "Damage", digits, at);
 
     if (message.empty()) return;
-    const Point shift{kWordShiftPerDigit * static_cast<double>(digits.size()),
-                      -(kWordLift + kWordLiftStep * damageCount)};
+    const Point shift{wordShift(digits.size()), -(kWordLift + kWordLiftStep * damageCount)};
     damages.add<DamageMessage>(message, at + shift);
+}
+
+double Tank::wordShift(std::size_t digits) const {
+    return kWordShiftPerDigit * static_cast<double>(digits);
 }
 
 void Tank::flinch() {

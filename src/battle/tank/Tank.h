@@ -86,10 +86,16 @@ public:
     Point target;
 
 protected:
+    // Radians a frame.
+    static constexpr double kTiltSpeed = 0.03;
+
     // The record has a model, and the scene its terrain.
     Tank(BattleScene& scene, std::shared_ptr<const TankInfo> info);
 
     double hpShare() const;
+    // How far to the right of a number of so many digits its grade word stands.
+    virtual double wordShift(std::size_t digits) const;
+    virtual void followSlope();
     void onDispose() override;
 
 private:
@@ -100,7 +106,6 @@ private:
     void showNumber(int num, bool isOnRight, const std::string& message);
     void flinch();
     void playOnce(const std::string& reaction);
-    void followSlope();
 
     const Ref<HPBar> hpbar_;
     Ref<GameObject> deco_;

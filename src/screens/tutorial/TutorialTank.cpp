@@ -1,5 +1,7 @@
 #include "screens/tutorial/TutorialTank.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "battle/map/GeoLayer.h"
 #include "battle/tank/GunBarrel.h"
@@ -25,6 +27,10 @@ void TutorialTank::fire(Aim aim, double) {
 bool TutorialTank::canDriveTo(double x) const {
     return x >= kDrivingMargin && x <= ZoGlobals::sv->_width - kDrivingMargin &&
            scene_.geoLayer->getTopPoint(toInt32(x), toInt32(position.y)) != GeoLayer::kNoGround;
+}
+
+void TutorialTank::followSlope() {
+    if (std::abs(physics.groundRotation() - rotation) > kTiltSpeed) Tank::followSlope();
 }
 
 void TutorialTank::addDamage(int num, bool isOnRight, const std::string& message) {

@@ -18,6 +18,10 @@ public:
     void addDamage(int num, bool isOnRight, const std::string& message) override;
 
 private:
+    double wordShift(std::size_t) const override { return 0; }
+    // Puts up with a difference of less than one step.
+    void followSlope() override;
+
     TutorialScene& scene_;
 };
 

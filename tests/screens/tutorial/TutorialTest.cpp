@@ -134,6 +134,14 @@ TEST_F(Tutorial, DrivingStopsInSightAndOnTheGroundAndSpoilsNoDemonstration) {
     player.playTo(WindTrial);
 }
 
+TEST_F(Tutorial, ATankTurnsToTheSlopeOnlyByWholeSteps) {
+    Tank& tank = openAt(ShotTrial).tank();
+    const double slope = tank.physics.groundRotation();
+    tank.rotation = slope + 0.08;
+    game.step(5);
+    EXPECT_NEAR(tank.rotation, slope + 0.02, 1e-9);
+}
+
 TEST_F(Tutorial, ADrivingButtonThatIsReleasedUnderTheBoardStopsTheTank) {
     TutorialPlayer player = openAt(ShotTrial);
     player.pull(kTooShortToFire);
