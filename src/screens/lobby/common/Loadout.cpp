@@ -6,11 +6,6 @@
 #include "web/WebInfo.h"
 
 namespace brakkon {
-namespace {
-
-constexpr int kTeleportShot = 12;
-
-}  // namespace
 
 const WebTankOutfit& Loadout::tank() const {
     if (support_) return *support_;
@@ -38,9 +33,7 @@ bool Loadout::isLocked(const ItemData& item) const {
 }
 
 std::string Loadout::pictureOf(const ItemData& item) const {
-    if (item.seq != kTeleportShot) return item.label;
-    if (race() == "earth") return "TeleportShotEarth";
-    return race() == "pluto" ? "TeleportShotPluto" : "TeleportShotGuardians";
+    return item.pictureFor(race());
 }
 
 }  // namespace brakkon

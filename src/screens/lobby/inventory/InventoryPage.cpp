@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/SkinList.h"
+#include "data/TankList.h"
 #include "panels/Lettering.h"
 #include "screens/lobby/common/Refusal.h"
 #include "ui/MsgBox.h"
@@ -58,7 +59,7 @@ void InventoryPage::build() {
     if (webInfo().vecWebInvenData.empty()) return;
     addDetails();
     if (const SkinRow worn = webInfo().getEquipInvenData()) return select(worn);
-    selected_ = webInfo().getInvenData(kOwnLook);
+    selected_ = webInfo().getInvenData(kUpgradedLook);
     if (!selected_) selected_ = webInfo().vecWebInvenData[0];
     update();
 }

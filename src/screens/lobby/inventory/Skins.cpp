@@ -3,6 +3,7 @@
 #include "data/DecoList.h"
 #include "data/SkinList.h"
 #include "data/TankInfoList.h"
+#include "data/TankList.h"
 #include "web/WebInfo.h"
 
 namespace brakkon {
@@ -32,7 +33,7 @@ SkinLook lookOf(const WebInvenData& row) {
         const DecoData* deco = DecoList::getInstance().getDecoForID(row.ItemIndex);
         return deco ? SkinLook{.displayName = "장식", .label = deco->name} : SkinLook{};
     }
-    if (row.ItemIndex == kOwnLook) {
+    if (row.ItemIndex == kUpgradedLook) {
         const TankInfoData* tank = TankInfoList::getInstance().getTankInfoData(webInfo().profile().TankId);
         return tank ? SkinLook{"강화 " + tank->tankName, "tank_thumnail_5s", tank->fileName} : SkinLook{};
     }

@@ -12,9 +12,6 @@ namespace brakkon {
 // The web client changes a row in place, so whoever holds one sees its present state.
 using SkinRow = std::shared_ptr<WebInvenData>;
 
-// The item that stands for the main tank's own enhanced look.
-inline constexpr int kOwnLook = 9999;
-
 bool isOwned(const WebInvenData& row);
 bool isOnMainTank(const WebInvenData& row);
 

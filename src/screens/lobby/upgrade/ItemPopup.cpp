@@ -5,6 +5,7 @@
 #include "data/ItemList.h"
 #include "data/TankInfoList.h"
 #include "panels/Lettering.h"
+#include "screens/lobby/common/Loadout.h"
 #include "screens/lobby/common/Sprites.h"
 #include "screens/lobby/upgrade/AbilityLayer.h"
 #include "ui/MsgBox.h"
@@ -40,7 +41,7 @@ ItemPopup::ItemPopup(const ItemData& itemData, bool isDimm) {
     frame->hasOverLabel = false;
 
     addOn<SpriteElement>(frame, kItemFrame, "item_bg");
-    addOn<SpriteElement>(frame, kItem, "item", itemData.pictureFor(raceOf(webInfo().profile().TankId)));
+    addOn<SpriteElement>(frame, kItem, "item", Loadout().pictureOf(itemData));
     addOn<SpriteElement>(frame, kIcon, "notice_icon");
     addOn<Label>(frame, kTitle, "새로운 특수무기 획득", lettering::line(26));
     addOn<Label>(frame, kName, itemData.name, lettering::line(22, Align::Center, lettering::kYellow));
