@@ -24,6 +24,10 @@ std::vector<std::string> Call::list(const char* name) const {
     return pieces;
 }
 
+const Goods& Call::goods() const {
+    return required(findBy(world.goods, &Goods::index, number("gid")), Code::NotFound);
+}
+
 Account& Call::caller(const char* name) {
     if (!caller_) caller_ = world.accounts.player(number(name));
     return *caller_;

@@ -19,6 +19,8 @@ public:
     std::string text(const char* name) const;
     // The pieces of a comma-separated parameter.
     std::vector<std::string> list(const char* name) const;
+    // What the parameter "gid" names.
+    const Goods& goods() const;
 
     // The player whom that parameter names. What the operation changes here is stored when it succeeds.
     Account& caller(const char* name = "wid");

@@ -20,9 +20,7 @@ Fields tankList(Call& call) {
 }
 
 Fields tankInfo(Call& call) {
-    const Goods& goods =
-        required(findBy(call.world.goods, &Goods::index, call.number("gid")), Code::NotFound);
-    return describeOwned(call, call.caller().tank(goods.item));
+    return describeOwned(call, call.caller().tank(call.goods().item));
 }
 
 Fields upgradePrices(Call&) {
@@ -85,8 +83,7 @@ Fields describeSkin(const OwnedSkin& skin) {
 }
 
 Fields skinInfo(Call& call) {
-    const Goods& goods =
-        required(findBy(call.world.goods, &Goods::index, call.number("gid")), Code::NotFound);
+    const Goods& goods = call.goods();
     const OwnedSkin& skin = required(findBy(call.caller().skins, &OwnedSkin::id, goods.item), Code::NotFound);
     return describeSkin(skin) + Fields{{"GoodsIndex", goods.index}};
 }

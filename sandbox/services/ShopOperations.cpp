@@ -62,8 +62,7 @@ void deliver(Call& call, Account& account, const Goods& goods) {
 Fields buy(Call& call) {
     Account& account = call.caller();
     require(account.messengerId == call.text("kid"), Code::NoMember);
-    const Goods& goods =
-        required(findBy(call.world.goods, &Goods::index, call.number("gid")), Code::NotFound);
+    const Goods& goods = call.goods();
     deliver(call, account, goods);
     account.coins -= goods.coins;
     account.gems -= goods.gems;
