@@ -214,6 +214,8 @@ TEST_F(SandboxReferee, EveryWeaponHurtsAndSendsTheNoticesThatItsMissileWaitsFor)
         GameClient& player = match().turnTank().seat() == 0 ? *first : *second;
         Tank& shooter = tank(match().turnTank().index);
         const Tank& target = tank(1 - shooter.seat());
+        // A guided shell dives onto the first enemy that it nears, which may be the support tank.
+        if (weapon.missile == "GuidedAmblishMissile") tank(target.index + 2).hp = 0;
         shooter.weapon = weapon.itemIndex == 0 ? &weapon : &plain;
         shooter.slots[0] = {&weapon, 0};
         player.clear();
