@@ -116,12 +116,12 @@ void Match::openAiming() {
     phase_ = Phase::Aiming;
     timer_.start(kSecond, [this] { tick(kTurnSeconds - 1); });
     if (side(turnTank().seat()).isComputer()) computer_.playTurn();
-    try {
-        for (const Task& action : std::exchange(held_, {})) {
+    for (const Task& action : std::exchange(held_, {})) {
+        try {
             if (phase_ == Phase::Aiming) action();
+        } catch (const Refusal&) {
+            // A client does nothing with a refusal. Its shot still counts, without the item.
         }
-    } catch (const Refusal&) {
-        // A client does nothing with a refusal, and this one's request is long past.
     }
 }
 

@@ -65,13 +65,15 @@ bool isOnMine(const Battlefield& field, Spot place) {
 }
 
 std::optional<Attack> setOffMine(Battlefield& field, const Tank& driver) {
-    const auto mine = takeCharge(field, Charge::Mine, [&](const Charge& charge) {
+    const auto isDisturbed = [&](const Charge& charge) {
         const auto standsOnIt = [&](const Tank& tank) {
             return tank.isAlive() && touches(charge, tank.position);
         };
-        return charge.isTripped || !field.terrain.isSolid(charge.position) ||
-               std::ranges::any_of(field.tanks, standsOnIt);
-    });
+        return !field.terrain.isSolid(charge.position) || std::ranges::any_of(field.tanks, standsOnIt);
+    };
+    // A tripped one comes first: the client's tank is waiting on it.
+    auto mine = takeCharge(field, Charge::Mine, [](const Charge& charge) { return charge.isTripped; });
+    if (!mine) mine = takeCharge(field, Charge::Mine, isDisturbed);
     if (!mine) return std::nullopt;
     return detonate(
         field, *mine, mine->position,

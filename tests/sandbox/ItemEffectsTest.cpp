@@ -154,6 +154,11 @@ TEST_F(SandboxItems, AMineWaitsForATankAndANukeForTheEndOfTheNextTurn) {
     second->send(step);
     EXPECT_TRUE(second->has(2356)) << "the tank is far from it";
     tank(1).position.x = mine.position.x + 9;
+    // One that has lost its ground waits for the turn's end, and does not go off in this one's place.
+    auto& charges = match().field().charges;
+    charges.insert(charges.begin(), mine);
+    charges.front().sequence = 99;
+    charges.front().position = {kChasmLeft + 40, 0};
     second->send(step);
     EXPECT_THAT(readAll(first->take(2357), "bisiiiss"),
                 ElementsAre(1, 0, mine.sequence, _, mine.position.x, _, 26, 22));

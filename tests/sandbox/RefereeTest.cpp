@@ -118,6 +118,13 @@ TEST_F(SandboxReferee, OnlyTheFirstShotOfTheTurnCountsAndNotBeforeTheBannerIsOve
     EXPECT_THAT(second->opcodes(), IsEmpty());
     pass(100);
     EXPECT_THAT(second->opcodes(), testing::IsSupersetOf({2336, 2337, 2342, 2342}));
+
+    first->clear();
+    second->send(Message(2370));
+    first->send(Message(2335).i8(first->await(2310).i8()).i16(99));
+    fire(*first, {80, 60});
+    pass(kSecond);
+    EXPECT_TRUE(first->has(2342)) << "a refused item does not take the shot with it";
 }
 
 TEST_F(SandboxReferee, TurnsRunOutCostStarsAndLeadToFever) {
@@ -321,7 +328,7 @@ TEST_F(SandboxComputer, AWeakOneIsBeatenAndAStrongOneWinsOnEveryMap) {
 
 TEST_F(SandboxComputer, AFairOneDrivesHitsAndMissesAndDoesTheSameAgainFromTheSameSeed) {
     const std::vector<Crater> craters = play({.seed = 5}, false).field().terrain.craters();
-    EXPECT_THAT(heard, testing::Contains(2332));
+    EXPECT_THAT(heard, testing::IsSupersetOf({2332, 2337})) << "it drives and uses items";
     int misses = 0;
     for (std::size_t i = 0; i + 1 < heard.size(); ++i) misses += heard[i] == 2342 && heard[i + 1] == 2310;
     EXPECT_GT(misses, 0);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kTurnDone = 2370;
 constexpr int kSeq = 5;
 constexpr int kFarX = 900;
+constexpr int kTicker = 13;
 constexpr int kMiniNuke = 19;
 
 // A crater far from where the lead lands.
@@ -29,7 +30,7 @@ protected:
         MatchSetup setup = setUp("Strider", {});
         WeaponList& list = WeaponList::getInstance();
         auto& carried = setup.tanks[0]->exwd;
-        for (const int index : {10, 12, 13, 15, 17, kMiniNuke}) carried.push_back(special(index));
+        for (const int index : {10, 12, kTicker, 15, 17, kMiniNuke}) carried.push_back(special(index));
         for (const int index : {11, 14, 21}) carried.push_back(list.getExWeapon(index, "Guardians"));
         carried.push_back(list.getExWeapon(18, "Pluto"));
         for (const char* name :
@@ -113,6 +114,24 @@ TEST_F(SpecialMissiles, EffectsSkipWhatIsNotThere) {
     EXPECT_EQ(tank(0).position.x, kFarX);
     EXPECT_EQ(tank(1).position.x, 300);
     EXPECT_TRUE(tank(0).visble);
+}
+
+TEST_F(SpecialMissiles, AMineIsTrippedOnceAndThenShowsAllOfItsOwnersDamage) {
+    const MineInfo placement{.objectSequence = 3, .posX = kFarX, .posY = kGround};
+    const auto mine = layer().mines.add<DefaultMine>(tank(1), "Ticker", *special(kTicker), placement);
+    EXPECT_FALSE(mine->checkMine({kFarX - 10, kGround}));
+    EXPECT_TRUE(mine->checkMine({kFarX - 9, kGround}));
+    EXPECT_FALSE(mine->checkMine({kFarX, kGround}));
+    advance(1s);
+    EXPECT_FALSE(isCarved(kFarX)) << "only the server sets it off";
+
+    layer().setDamage({.tankOrderIndex = 1, .damages = {hit(0, 77, 400)}});
+    layer().setDamage({.tankOrderIndex = 3, .damages = {hit(2, 4, 500)}});
+    layer().explosionMine({0, 0, 3, 4, kFarX, kGround, 20, 20});
+    EXPECT_TRUE(isCarved(kFarX));
+    EXPECT_TRUE(runUntil([&] { return mine->isDisposed(); }, 5s));
+    EXPECT_EQ(tank(0).hp(), 400);
+    EXPECT_EQ(tank(2).hp(), kFullHp);
 }
 
 TEST_F(SpecialMissiles, TheRivalsNukeIsHiddenUntilItDropsAndExplodesEvenOverAChasm) {
