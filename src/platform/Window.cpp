@@ -148,8 +148,9 @@ Rect Window::viewport() const {
 }
 
 void Window::present() {
-    // Unswapped, a headless frame stays there to be read.
-    if (isHeadless_) return glFlush();
+    // Unswapped, a headless frame stays there to be read. It is waited for: with nothing to pace them, frames
+    // would queue up in the driver by the hundred megabytes.
+    if (isHeadless_) return glFinish();
     SDL_GL_SwapWindow(native_->window.get());
 }
 
