@@ -70,7 +70,9 @@ std::pair<Point, Point> MatchPlayer::strokeFor(sandbox::Aim shot) {
 
 void MatchPlayer::aim(sandbox::Aim shot) {
     const auto [start, end] = strokeFor(shot);
-    finger_ = end;
+    // A drag that begins on the tank's own ring is measured from the tank.
+    ControlUI& ring = *tank().controlUI;
+    finger_ = ring.hitTest(start.x, start.y) ? ring.absolutePosition() + (end - start) : end;
     game_.press(start);
     game_.move(finger_);
 }

@@ -7,6 +7,7 @@
 #include "Soak.h"
 #include "engine/Diagnostics.h"
 #include "engine/VexelView.h"
+#include "net/Listeners.h"
 #include "platform/Loop.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
@@ -17,6 +18,7 @@ namespace {
 
 // More than the longest match takes, when nobody hits and nobody leaves.
 constexpr int kMostTouchesOnOneScreen = 6000;
+constexpr int kTouchesInTutorial = 2000;
 
 // A player who touches buttons and whatever else is drawn, and now and then anything at all.
 class Monkey : public Owner {
@@ -26,6 +28,8 @@ public:
         diagnostics.spriteDrawn.connect(this, [this](std::string_view key, auto, Rect bounds) {
             notice(seen_, bounds);
             if (key.starts_with("btn") || key.starts_with("BTN")) notice(buttons_, bounds);
+            if (key.ends_with("_close") && key != "btn_menu_close") notice(waysBack_, bounds);
+            if (key == "btn_m_start" || key == "btn_startgame") notice(waysToMatch_, bounds);
         });
         diagnostics.textDrawn.connect(this, [this](auto, Rect bounds) { notice(seen_, bounds); });
     }
@@ -33,12 +37,12 @@ public:
     void touch() {
         const double kind = random_.next();
         const Point at = aim();
-        seen_.clear();
-        buttons_.clear();
+        for (auto* places : {&seen_, &buttons_, &waysBack_, &waysToMatch_}) places->clear();
         if (kind < 0.002) {
             platform().stage().pressKey(Key::Back);
             game_.step();
-        } else if (kind < 0.01) {
+        } else if (kind < 0.01 || (ZoGlobals::sv->presentSceneAs<RoomListener>() && kind < 0.9)) {
+            // Waits, above all where every touch on the one button is a way out of the match.
             game_.advance(1s);
         } else if (kind < 0.15) {
             game_.drag(at, anywhere(), 2);
@@ -60,6 +64,9 @@ private:
         if (const View* own = platform().stage().findView<PushButton>(); own && kind < 0.2) {
             return own->bounds().center() * ZoGlobals::sv->scale;
         }
+        // Left to pure chance, a player hardly ever finds the way out of the shops and into a match.
+        if (!waysToMatch_.empty() && random_.next() < 0.1) return waysToMatch_.back();
+        if (!waysBack_.empty() && random_.next() < 0.08) return waysBack_.back();
         const std::vector<Point>& places = kind < 0.5 ? buttons_ : seen_;
         return places.empty() || kind > 0.8 ? anywhere() : places[random_.index(places.size())];
     }
@@ -68,6 +75,8 @@ private:
     Random& random_;
     std::vector<Point> seen_;
     std::vector<Point> buttons_;
+    std::vector<Point> waysBack_;
+    std::vector<Point> waysToMatch_;
 };
 
 std::string presentScreen() {
@@ -91,6 +100,8 @@ TEST_F(Soak, RandomTouches) {
         Ref<IDisplayLayer> screen;
         for (int here = 0; left > 0 && !platform().loop().exitCode(); --left, ++here) {
             if (std::exchange(screen, ZoGlobals::sv->presentScene) != ZoGlobals::sv->presentScene) here = 0;
+            // The lessons ask for hits, which chance may never bring. The next start is past them.
+            if (here > kTouchesInTutorial && presentScreen().ends_with("TutorialScene")) break;
             if (here > kMostTouchesOnOneScreen) {
                 game->saveScreen(fmt::format("soak-stuck-{}", seed));
                 FAIL() << "no way on from " << presentScreen();
