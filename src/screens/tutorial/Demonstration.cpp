@@ -16,7 +16,7 @@ constexpr double kFirstShare = 0.001;
 
 }  // namespace
 
-ControlUI& Demonstration::gauge() const {
+TutorialControlUI& Demonstration::gauge() const {
     return *scene_.layer().turnTank().controlUI;
 }
 

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "base/Geometry.h"
+#include "screens/tutorial/TutorialTank.h"
 
 namespace brakkon {
 
-class ControlUI;
 class LessonOverlay;
 class TutorialScene;
 
@@ -27,7 +27,7 @@ public:
     void release();
 
 private:
-    ControlUI& gauge() const;
+    TutorialControlUI& gauge() const;
     void moveHand();
 
     TutorialScene& scene_;

@@ -16,7 +16,7 @@ void TutorialLayer::createGame() {
 void TutorialLayer::lineUp() {
     for (const auto& tank : tanks) {
         tank->position = tank->ti->startPosition;
-        tank->_isFlipX = tank->ti->way == TankInfo::kFacesRight;
+        tank->_isFlipX = tank->ti->way == TutorialTankInfo::kFacesRight;
     }
     tankReset();
 }

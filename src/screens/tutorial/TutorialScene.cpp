@@ -8,6 +8,7 @@
 #include "data/WeaponList.h"
 #include "screens/tutorial/TutorialGameUILayer.h"
 #include "screens/tutorial/TutorialLayer.h"
+#include "screens/tutorial/TutorialTank.h"
 #include "ui/Navigator.h"
 #include "web/WebInfo.h"
 
@@ -35,15 +36,15 @@ constexpr int kHitPoints = 100;
 constexpr int kDoubleShot = 1;
 constexpr int kDoubleShotCost = 1;
 
-std::shared_ptr<TankInfo> makeRecord(TutorialScene::TankOrder order, int model, Point start) {
+std::shared_ptr<TutorialTankInfo> makeRecord(TutorialScene::TankOrder order, int model, Point start) {
     const bool isMine = order != TutorialScene::kEnemyTank;
-    auto info = std::make_shared<TankInfo>();
+    auto info = std::make_shared<TutorialTankInfo>();
     info->tankOrderIndex = order;
     info->ownerWid = isMine ? MyInfo::getInstance().wid : kNobody;
     info->tankID = model;
     info->setTd(TankList::getInstance().getTankTutorialID(model, info->tankDeco1));
     info->startPosition = start;
-    info->way = isMine ? TankInfo::kFacesRight : 0;
+    info->way = isMine ? TutorialTankInfo::kFacesRight : 0;
     info->maxHP = kHitPoints;
     return info;
 }
@@ -61,7 +62,8 @@ TutorialGameUILayer& TutorialScene::hud() const {
 void TutorialScene::loadGameResource() {
     const int ownModel = webInfo().profile().TankId;
     const MapData* map = MapList::getInstance().getMapData(kMap);
-    if (!map || !TankList::getInstance().getTankTutorialID(ownModel, 0)) return navigator().openMainPage();
+    const std::optional<TutorialTankData> model = TankList::getInstance().getTankTutorialID(ownModel, 0);
+    if (!map || !model) return navigator().openMainPage();
 
     addTanks(ownModel);
     for (const char* sprite : kSprites) SpriteManager::getInstance().push(sprite);
@@ -72,7 +74,7 @@ void TutorialScene::addTanks(int ownModel) {
     tanks = {makeRecord(kOwnTank, ownModel, kOwnStart), makeRecord(kEnemyTank, kEnemyModel, kEnemyStart),
              makeRecord(kSupportTank, kDefaultSupportTankId, kSupportStart)};
 
-    TankInfo& own = *tanks[kOwnTank];
+    TutorialTankInfo& own = *tanks[kOwnTank];
     WeaponData* item = WeaponList::getInstance().getExWeapon(kDoubleShot, own.td()->group);
     // A match's start message sets the cost anew.
     if (item) item->energy = kDoubleShotCost;

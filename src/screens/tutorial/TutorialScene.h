@@ -6,8 +6,15 @@
 
 namespace brakkon {
 
+class BackgroundLayer;
+class GeoLayer;
 class TutorialGameUILayer;
 class TutorialLayer;
+
+// The lesson has a terrain, a background and a camera of its own, which work as a match's do.
+using TutorialGeoLayer = GeoLayer;
+using TutorialBackgroundLayer = BackgroundLayer;
+using TutorialCamera = Camera;
 
 class TutorialScene final : public BattleScene {
 public:

@@ -17,7 +17,7 @@ constexpr double kDrivingMargin = 30;
 
 }  // namespace
 
-TutorialTank::TutorialTank(TutorialScene& scene, std::shared_ptr<const TankInfo> info)
+TutorialTank::TutorialTank(TutorialScene& scene, std::shared_ptr<const TutorialTankInfo> info)
     : Tank(scene, std::move(info)), scene_(scene) {}
 
 void TutorialTank::fire(Aim aim, double) {
@@ -26,7 +26,7 @@ void TutorialTank::fire(Aim aim, double) {
 
 bool TutorialTank::canDriveTo(double x) const {
     return x >= kDrivingMargin && x <= ZoGlobals::sv->_width - kDrivingMargin &&
-           scene_.geoLayer->getTopPoint(toInt32(x), toInt32(position.y)) != GeoLayer::kNoGround;
+           scene_.geoLayer->getTopPoint(toInt32(x), toInt32(position.y)) != TutorialGeoLayer::kNoGround;
 }
 
 void TutorialTank::followSlope() {

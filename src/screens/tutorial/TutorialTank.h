@@ -8,9 +8,15 @@ namespace brakkon {
 
 class TutorialScene;
 
+// A lesson tank's record, model, gauge and fall are those of a match's tank.
+using TutorialTankInfo = TankInfo;
+using TutorialTankData = TankData;
+using TutorialControlUI = ControlUI;
+using TutorialPhysics = TankPhysics;
+
 class TutorialTank final : public Tank {
 public:
-    TutorialTank(TutorialScene& scene, std::shared_ptr<const TankInfo> info);
+    TutorialTank(TutorialScene& scene, std::shared_ptr<const TutorialTankInfo> info);
 
     void fire(Aim aim, double power) override;
     bool canDriveTo(double x) const override;
