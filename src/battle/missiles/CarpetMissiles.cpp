@@ -38,7 +38,7 @@ void BombingMissile::explosionNetwork() {
 }
 
 void CarpetBombingMissile::callVolley(Point at) {
-    setLabel("Guide");
+    standAs("Guide");
     callBombs(at, kBombSpeed);
 }
 

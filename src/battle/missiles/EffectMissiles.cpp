@@ -121,13 +121,15 @@ void TeleportMissile::arrive() {
 
 void DrainMissile::explosionEndHandler() {
     setLabel("");
-    const auto notice = gameLayer().drainInfos.takeFirst([this](const DrainHPInfo& each) {
+    // Every notice of the shot is taken, and the oldest is the one that is shown.
+    const auto notices = gameLayer().drainInfos.takeAll([this](const DrainHPInfo& each) {
         return each.iSourceShotSequence == seq && !each.tankOrderIndexs.empty();
     });
-    const Tank* drained = notice ? gameLayer().tankAt(notice->tankOrderIndexs.back()) : nullptr;
+    const Tank* drained =
+        notices.empty() ? nullptr : gameLayer().tankAt(notices.front().tankOrderIndexs.back());
     if (!drained) return dispose();
 
-    di_ = *notice;
+    di_ = notices.front();
     drop_ = gameLayer().particles.add(kDrainSprite, "Drainblood");
     drop_->position = drained->position;
     drop_->isStop = true;

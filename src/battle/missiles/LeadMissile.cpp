@@ -5,7 +5,11 @@
 namespace brakkon {
 
 void LeadMissile::standAs(const std::string& newLabel) {
+    const int frame = frameCount;
+    const int delay = delayCount;
     setLabel(newLabel);
+    frameCount = frame;
+    delayCount = delay;
     _isFlipY = false;
     rotation = 0;
 }

@@ -16,7 +16,7 @@ public:
 protected:
     using MakeChild = std::function<Ref<Missile>(std::size_t index)>;
 
-    // Stops flying and stands upright under that label; an empty one hides it.
+    // Stops flying and stands upright under that label, going on from the same frame; an empty one hides it.
     void standAs(const std::string& newLabel);
 
     // Without any child, these two end the lead at once.

@@ -106,8 +106,10 @@ TEST_F(SpecialMissiles, EffectsSkipWhatIsNotThere) {
     EXPECT_FALSE(isCarved(markOnly.explosions[0].explosionPosX));
 
     layer().drain({.iSourceShotSequence = kSeq, .iDrainHP = 5, .iFireTankHP = 5, .tankOrderIndexs = {9}});
+    layer().drain({.iSourceShotSequence = kSeq, .iDrainHP = 5, .iFireTankHP = 5, .tankOrderIndexs = {1}});
     fire("DrainShot");
-    EXPECT_EQ(tank(0).hp(), kFullHp);
+    EXPECT_EQ(tank(0).hp(), kFullHp) << "the oldest notice is the one shown";
+    EXPECT_TRUE(layer().drainInfos.empty());
 
     layer().teleport({0, kSeq, 300, kGround - 1, kFarX, kGround - 1, {9, 1}});
     fire("TeleportShotEarth");
