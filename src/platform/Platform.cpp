@@ -80,19 +80,29 @@ struct Platform::Services : Owner {
 Platform::Platform(const PlatformConfig& config, const Clock& clock) {
     if (current()) throw std::logic_error("there is a platform already");
     services_ = std::make_unique<Services>(config, clock);
-    if (!config.isHeadless) {
-        services_->openWindow();
-        services_->network.emplace(loop(), stage());
+    try {
+        if (!config.isHeadless) {
+            services_->openWindow();
+            services_->network.emplace(loop(), stage());
+        }
+    } catch (...) {
+        // No destructor runs for a platform that was never made, so it takes down what it had made itself.
+        takeDown(false);
+        throw;
     }
     current() = this;
 }
 
 Platform::~Platform() {
+    takeDown(true);
+    current() = nullptr;
+}
+
+void Platform::takeDown(bool withSingletons) {
     stage().overlay().clear();
-    destroySingletons();
+    if (withSingletons) destroySingletons();
     services_.reset();
     Object::collectGarbage();
-    current() = nullptr;
 }
 
 const Clock& Platform::clock() const {

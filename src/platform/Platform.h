@@ -57,6 +57,8 @@ public:
     void fail(const std::string& reason);
 
 private:
+    // Ends the services and frees the objects that they leave behind.
+    void takeDown(bool withSingletons);
     struct Services;
     std::unique_ptr<Services> services_;
 };

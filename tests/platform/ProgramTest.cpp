@@ -36,7 +36,8 @@ struct CommandLine : testing::Test {
         });
         // This process made a folder of its own, and runs no destructor.
         std::filesystem::remove_all(folder.path());
-        std::_Exit(code);
+        // Also a program that could not start leaves nothing of ours behind.
+        std::_Exit(Object::liveCount() == 0 ? code : EXIT_FAILURE + 1);
     }
 
     TempFolder folder;
