@@ -17,7 +17,12 @@ TEST_F(Journey, Match) {
 
     server().matches() = {
         .seed = 7, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak, .searchSeconds = 0};
-    navigator().openWaitingRoom();
+    game->tapText("대전하기");
+    game->advance(1s);
+    if (game->findSprite("bg_winning_S")) game->tapSprite("btn_close");
+    game->tapSprite("btn_startgame");
+    game->tapSprite("btn_startgame");
+    player.saveWhenShown("btn_standby_exit", 2, "match-room");
     player.awaitMatch();
     player.saveWhenShown("turn_title", 8, "match-start");
     ASSERT_TRUE(player.awaitOwnTurn());

@@ -66,6 +66,13 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
     tap(kBuff60);
     EXPECT_EQ(chosenCount(), 0);
     EXPECT_THAT(stored, IsEmpty());
+
+    // Without a choice to restore, the first buff may be chosen whatever it costs.
+    tapSprite("btn_close");
+    open();
+    tap(kBuff60);
+    tap(kBuff61);
+    EXPECT_EQ(chosenCount(), 1);
 }
 
 TEST_F(BuffPageTest, OnlyStoresTheChoiceWithoutAConnection) {

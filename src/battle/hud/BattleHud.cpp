@@ -76,6 +76,10 @@ void BattleHud::showWind(int wind) {
     wind_->setWind(wind);
 }
 
+void BattleHud::renderWind() {
+    wind_->render();
+}
+
 void BattleHud::setEnergy(int energy) {
     energy_ = energyPoint_->value = energy;
     lbEnergy_->setHtmltext(fmt::format("<font color='#ffff00'>{}</font>/{}", energy,
@@ -89,8 +93,14 @@ void BattleHud::showItemBar(bool isShown) {
 }
 
 void BattleHud::setItems(const TankInfo& tank) {
-    for (std::size_t i = 0; i < btnSlots.size(); ++i)
-        btnSlots[i]->setItem(i < tank.exwd.size() ? tank.exwd[i] : nullptr);
+    for (std::size_t i = 0; i < btnSlots.size(); ++i) {
+        ItemButton& slot = *btnSlots[i];
+        const WeaponData* item = i < tank.exwd.size() ? tank.exwd[i] : nullptr;
+        slot.setItemName(item ? item->name : "lock");
+        if (!item) continue;
+        slot.itemIndex = item->itemIndex;
+        slot.setEnergy(item->energy);
+    }
     disableSlot();
 }
 
@@ -105,7 +115,7 @@ void BattleHud::animateSlot() {
     enableDriving(true);
     isItemUsed_ = false;
     itemBG_->visble = true;
-    for (const auto& slot : btnSlots) slot->visble = true;
+    for (const auto& slot : btnSlots) slot->buttonVisble();
 }
 
 void BattleHud::enableSlot(int tankOrderIndex, bool isCount) {
@@ -198,7 +208,7 @@ void BattleHud::touchEndHandler(const TouchEvent& event) {
 
 void BattleHud::render() {
     UILayer::render();
-    wind_->render();
+    renderWind();
     gameScene.gameLayer->turnTank().controlUI->subrender(sv);
 }
 

@@ -31,6 +31,8 @@ public:
     virtual void viewAvata(Tank& tank);
 
     void showWind(int wind);
+    // Drawn by the display itself, over its list.
+    void renderWind();
     virtual void setEnergy(int energy);
 
     // Fills the slots from the tank's special weapons, and then disableSlot().

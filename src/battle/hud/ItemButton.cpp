@@ -1,7 +1,5 @@
 #include "battle/hud/ItemButton.h"
 
-#include "data/WeaponData.h"
-
 namespace brakkon {
 namespace {
 
@@ -29,15 +27,14 @@ Ref<SpriteElement> ItemButton::makePart(const char* sprite, const char* firstLab
     return part;
 }
 
-void ItemButton::setItem(const WeaponData* weapon) {
-    item_->setLabel(weapon ? weapon->name : "lock");
-    if (!weapon) {
-        enable = false;
-        return;
-    }
-    itemIndex = weapon->itemIndex;
-    cost_ = weapon->energy;
-    energy_->setLabel(std::to_string(cost_));
+void ItemButton::setItemName(const std::string& name) {
+    item_->setLabel(name);
+    if (isLocked()) enable = false;
+}
+
+void ItemButton::setEnergy(int num) {
+    cost_ = num;
+    energy_->setLabel(std::to_string(num));
 }
 
 void ItemButton::buttonEnable(int fullEnergy, int tankOrderIndex, bool isCount) {

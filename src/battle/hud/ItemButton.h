@@ -7,14 +7,14 @@
 
 namespace brakkon {
 
-struct WeaponData;
-
 class ItemButton : public Button {
 public:
     ItemButton();
 
-    // Null locks the slot.
-    void setItem(const WeaponData* weapon);
+    // "lock" is an empty slot, which stays off.
+    void setItemName(const std::string& name);
+    void setEnergy(int num);
+    void buttonVisble() { visble = true; }
 
     // At the start of a tank's turn: on if the energy suffices and the tank has not just used it. `isCount`
     // lets the turn count toward that.

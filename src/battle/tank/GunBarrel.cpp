@@ -54,7 +54,11 @@ void DefaultGunBarrel::startDueShot() {
     tank.awaitFrameEvent("Shot", this, &DefaultGunBarrel::onShellLeaves);
     // The tank's own, since this barrel may have been replaced by then.
     tank.awaitFrameEvent("End", &tank, &Tank::endFiring);
-    SoundManager::getInstance().play(tank.ti->sd ? tank.ti->sd->shootSound : tank.defaultWd.shootSound);
+    SoundManager::getInstance().play(tank.ti->sd ? tank.ti->sd->shootSound : shootSound());
+}
+
+const std::string& DefaultGunBarrel::shootSound() const {
+    return aim_ ? wd.shootSound : tank.defaultWd.shootSound;
 }
 
 void DefaultGunBarrel::takeStand(const NetworkShotInfo& notice) {
@@ -167,6 +171,10 @@ void BalancerGunBarrel::shootPlay() {
     if (wd.missileinfos.empty()) return DefaultGunBarrel::shootPlay();
     missileNum = wd.missileinfos.size();
     timer_.start(wd.missileinfos, missileNum, [this](std::size_t row) { makeMissile(wd.missileinfos[row]); });
+}
+
+const std::string& BalancerGunBarrel::shootSound() const {
+    return tank.defaultWd.shootSound;
 }
 
 void BalancerGunBarrel::onDispose() {

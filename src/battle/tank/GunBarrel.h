@@ -43,6 +43,9 @@ protected:
     // The shell leaves. These say through `missileNum` how many missiles the shot waits for.
     virtual void shootPlayNetwork();
     virtual void shootPlay();
+    // Without a skin: a shot of the server sounds like the tank's own weapon, one of the lesson like the
+    // weapon that is fired.
+    virtual const std::string& shootSound() const;
 
     // Launches that track of the notice that is being played.
     void makeMissileNetwork(std::size_t track);
@@ -84,6 +87,7 @@ public:
 protected:
     void shootPlayNetwork() override;
     void shootPlay() override;
+    const std::string& shootSound() const override;
     void onDispose() override;
 
 private:

@@ -116,7 +116,7 @@ void GameLayer::endCheck() {
     if (endStep_ != EndStep::ResultHeld) return;
     endStep_ = EndStep::Ending;
     scene_.isResult = true;
-    platform().loop().after(kEndDelay, {this, [this] { navigator().openResult(result_); }});
+    platform().loop().after(kEndDelay, {this, [this] { scene_.gameEnd(result_); }});
 }
 
 void GameLayer::setBunji(int tank) {

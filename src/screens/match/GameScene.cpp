@@ -12,6 +12,7 @@
 #include "net/Requests.h"
 #include "screens/match/GameLayer.h"
 #include "screens/match/hud/GameUILayer.h"
+#include "ui/Navigator.h"
 
 namespace brakkon {
 namespace {
@@ -109,6 +110,10 @@ void GameScene::restoreScreen() {
     if (!savedScroll_) return;
     zoomScale = scale = 1;
     std::tie(scrollPointX, scrollPointY) = *std::exchange(savedScroll_, std::nullopt);
+}
+
+void GameScene::gameEnd(std::shared_ptr<ResultInfo> ri) {
+    navigator().openResult(std::move(ri));
 }
 
 void GameScene::setSuddenCounter(int counter) {

@@ -27,6 +27,8 @@ public:
     // Into and out of the view of the whole map.
     void showFullScreen();
     void restoreScreen();
+    // The result screen loads, and takes over from this scene once it has.
+    void gameEnd(std::shared_ptr<ResultInfo> ri);
 
     void setWind(int iWind) override { BattleScene::setWind(iWind); }
     void setSuddenCounter(int counter) override;
