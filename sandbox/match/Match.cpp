@@ -43,7 +43,8 @@ Match::Match(World& world, Post post, const std::array<Entrant, 2>& entrants, in
       sides_{Side{entrants[0]}, Side{entrants[1]}},
       field_(world, mapId, entrants, dice_),
       computer_(*this, world.scheduler, options_.computer, dice_.bits()),
-      timer_(world.scheduler) {}
+      timer_(world.scheduler),
+      fallTimer_(world.scheduler) {}
 
 void Match::start() {
     for (const int seat : {0, 1}) {
@@ -144,6 +145,7 @@ void Match::endTurnAfter(Millis pause) {
 // waiting.
 void Match::closeTurn() {
     isShotShowing_ = false;
+    tellFalls();
     if (const Millis pause = springMine()) return endTurnAfter(pause);
     const std::vector<Tank> before = field_.tanks;
     const std::optional<Attack> nuke = dropNuke(field_);
@@ -218,7 +220,8 @@ void Match::fire(Aim aim) {
     isShotShowing_ = true;
     shotShownAt_ = world_.now() + duration;
     hasTeleported_ = turnTank().position.x != before[turn_].position.x;
-    reportCasualties(before);
+    reportShotCasualties(before);
+    if (!falls_.empty()) fallTimer_.start(duration, [this] { tellFalls(); });
     endTurnAfter(duration + (side(turnTank().seat()).isComputer() ? kAfterComputerShot : kShotGrace));
 }
 
@@ -230,9 +233,28 @@ void Match::reportCasualties(const std::vector<Tank>& before) {
     if (!field_.hasTanksLeft(1 - seat)) finish(seat);
 }
 
+// A client takes a fall notice at once, but a hit only when its shell lands, and the hit carries the hit
+// points from before the fall. So the fall is told once the shell has landed on screen.
+void Match::reportShotCasualties(const std::vector<Tank>& before) {
+    std::vector<Tank> unseen = before;
+    for (Tank& tank : unseen) {
+        if (!tank.isAlive() || !field_.tanks[tank.index].hasFallen) continue;
+        falls_.push_back(Message(Opcode::Fallen).i8(tank.index));
+        tank.hp = 0;
+    }
+    reportCasualties(unseen);
+}
+
+void Match::tellFalls() {
+    fallTimer_.stop();
+    for (const Message& fall : std::exchange(falls_, {})) broadcast(fall);
+}
+
 void Match::finish(int winningSeat) {
     phase_ = Phase::Over;
     winner_ = winningSeat;
+    // Before the result, which the client holds until the shot has been shown.
+    tellFalls();
     timer_.stop();
     computer_.stop();
     onEnd_();

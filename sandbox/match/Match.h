@@ -82,6 +82,8 @@ private:
     Millis report(const Attack& attack);
     void dropOff(Tank& tank);
     void reportCasualties(const std::vector<Tank>& before);
+    void reportShotCasualties(const std::vector<Tank>& before);
+    void tellFalls();
     void finish(int winningSeat);
     int secondsToFever() const;
     void tell(const Side& side, const Message& message) const;
@@ -96,6 +98,7 @@ private:
     Battlefield field_;
     Computer computer_;
     Timer timer_;
+    Timer fallTimer_;
 
     Phase phase_ = Phase::Loading;
     std::optional<int> winner_;
@@ -111,6 +114,8 @@ private:
     Millis shotShownAt_ = 0;
     // The shot has moved the tank, which its client may not have shown yet.
     bool hasTeleported_ = false;
+    // The fall notices of the tanks that the shot has dropped off the map, held until it has been shown.
+    std::vector<Message> falls_;
     // Requests that came while the other client may still be showing the banner.
     std::vector<Task> held_;
 };

@@ -37,8 +37,9 @@ void Match::receive(int wid, Opcode opcode, Reader& fields) {
         case Opcode::SkipTurn:
             return whenAiming(seat, [this] { endTurnAfter(kAfterSkip); });
         case Opcode::FinishTurn:
-            if (isTurnOf(seat) && std::exchange(isShotShowing_, false)) endTurnAfter(kAfterShot);
-            return;
+            if (!isTurnOf(seat) || !std::exchange(isShotShowing_, false)) return;
+            tellFalls();
+            return endTurnAfter(kAfterShot);
         case Opcode::ChargeItems:
             return chargeItems(sides_[seat]);
         case Opcode::Emote: {

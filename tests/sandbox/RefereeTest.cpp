@@ -168,7 +168,24 @@ TEST_F(SandboxReferee, DrivingIsRelayedWithinReasonAndAFallIsFinal) {
     EXPECT_EQ(second->take(2363).i8(), 0);
     EXPECT_EQ(first->await(2310).i8(), 1);
 
-    // The last one is shot off the chasm's edge.
+    // A shot off the other edge: the client shows the hit with the hit points from before the fall, when the
+    // shell lands, so the fall is told once the shooter has shown that.
+    awaitAiming();
+    tank(3).position = {kChasmRight + 3, kHeight - 3};
+    match().field().terrain.carve({{kChasmRight, kGroundTop}, 90, kHeight - kGroundTop - 3});
+    fire(*second, match().aimAt(3));
+    Reader damage = first->take(2360);
+    EXPECT_THAT(read(damage, "bbbissbs"), ElementsAre(1, 1, 3, _, _, _, _, testing::Gt(0)));
+    EXPECT_FALSE(first->has(2363));
+    second->send(Message(2370));
+    EXPECT_EQ(first->take(2363).i8(), 3);
+    EXPECT_FALSE(tank(3).isAlive());
+    EXPECT_EQ(first->await(2310).i8(), 2);
+    awaitAiming();
+    first->send(Message(2320));
+    EXPECT_EQ(first->await(2310).i8(), 1);
+
+    // The last one is shot off the chasm's edge, and the match is over at once.
     awaitAiming();
     tank(2).position = {kChasmLeft - 3, kHeight - 3};
     match().field().terrain.carve({{kChasmLeft, kGroundTop}, 90, kHeight - kGroundTop - 3});
