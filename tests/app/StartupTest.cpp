@@ -211,6 +211,19 @@ TEST_F(Startup, TheBannerHidesItselfAndReportsShowingsAndTaps) {
     EXPECT_THAT(server().journal().requests("/rdCode.rd"), SizeIs(1));
 }
 
+TEST_F(Startup, TheHiddenBannerLeavesNothingAboveTheDesignAreaOfATallScreen) {
+    server().faults().delay("config.xml", 15000);
+    launchInstalled(Size{1024, 768});
+    platform().urlOpened.connect(&owner, [this](const std::string& url) { opened.push_back(url); });
+    game->advance(1s);
+    game->tap({300, 100});
+    EXPECT_THAT(opened, SizeIs(1));
+
+    game->advance(6s);
+    game->tap({300, 30});
+    EXPECT_THAT(opened, SizeIs(1));
+}
+
 TEST_F(Startup, TheBannerFallsBackToItsOwnPictureAndDistrustsTheService) {
     const auto list = [](const std::string& picture, const std::string& link) {
         return "<r><banner><rdCode>a&amp;b</rdCode><linkUrl>" + link + "</linkUrl><verticalPartBannerUrl>" +

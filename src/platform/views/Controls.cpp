@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kOutlinePerFontSize = 0.2;
 constexpr double kCornerPerHeight = 0.3;
+constexpr double kSmallestFontShare = 0.6;
+// The ink of a button's label stays this far inside the button's edge.
+constexpr double kLabelMargin = 2;
 constexpr Fill kHighlight = Fill::flat(palette::kWhite, 80);
 constexpr Fill kPressedShade = Fill::flat(palette::kOutline, 70);
 constexpr Fill kEmptyBox{0xFFFFFF, 0xC9D2EE};
@@ -26,13 +29,17 @@ Control::Control(std::string label, Size size, int fontSize)
     setTouchable(true);
 }
 
-Bitmap Control::paintLabel() const {
-    const TextStyle style{.size = fontSize_,
-                          .outline = Outline{fontSize_ * kOutlinePerFontSize, palette::kOutline}};
-    const Bitmap label = platform().fonts().get("YGO").render(plainText(label_, palette::kWhite), style);
-    // Cut to its ink, since Hangul sits high in its line and would not look centred.
-    const Rect ink = label.inkBounds();
-    return label.cropped(0, toInt32(ink.y), {label.width(), toInt32(ink.height)});
+Bitmap Control::paintLabel(double room) const {
+    // A label a little too tall for its button is drawn smaller, rather than over the button's outline.
+    for (int size = fontSize_;; --size) {
+        const TextStyle style{.size = size,
+                              .outline = Outline{size * kOutlinePerFontSize, palette::kOutline}};
+        const Bitmap label = platform().fonts().get("YGO").render(plainText(label_, palette::kWhite), style);
+        // Cut to its ink, since Hangul sits high in its line and would not look centred.
+        const Rect ink = label.inkBounds();
+        if (ink.height <= room || size <= fontSize_ * kSmallestFontShare)
+            return label.cropped(0, toInt32(ink.y), {label.width(), toInt32(ink.height)});
+    }
 }
 
 PushButton::PushButton(std::string label, Size size, int fontSize, Role role)
@@ -50,7 +57,7 @@ Bitmap PushButton::paint() {
         shine.height *= 0.4;
         fillShape(look, shine, corner / 2, kHighlight);
     }
-    const Bitmap label = paintLabel();
+    const Bitmap label = paintLabel(area.height - 2 * kLabelMargin);
     paintOver(look, label, (look.width() - label.width()) / 2,
               (look.height() - label.height()) / 2 + isPressed_);
     return look;

@@ -1,6 +1,7 @@
 // The push button and the check box. Their labels are white, in the font "YGO".
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "platform/views/View.h"
@@ -14,7 +15,8 @@ public:
 protected:
     Control(std::string label, Size size, int fontSize);
 
-    Bitmap paintLabel() const;
+    // At most `room` pixels high, unless that would take it below a readable size.
+    Bitmap paintLabel(double room = std::numeric_limits<double>::infinity()) const;
 
 private:
     std::string label_;

@@ -47,8 +47,11 @@ void ZVBanner2::onList(const HttpResponse& response) {
 
 void ZVBanner2::onPicture() {
     const Point corner = HardwareInfo::start() * (1 / ZoGlobals::sv->scale);
+    const Size stage = platform().stage().size();
     setPosition(corner);
-    setScale((platform().stage().size().width - 2 * corner.x) / picture_->size().width);
+    setScale((stage.width - 2 * corner.x) / picture_->size().width);
+    // On a taller or wider screen the hidden banner would still show in the band above the design area.
+    setClip(Rect{corner.x, corner.y, stage.width - 2 * corner.x, stage.height - 2 * corner.y});
     slider_->addChild(picture_);
     picture_->clicked.connect(this, &ZVBanner2::openLink);
 
