@@ -1,11 +1,19 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
 #include "battle/hud/ControlUI.h"
 #include "data/OptionInfo.h"
 #include "engine/SoundManager.h"
+#include "engine/URLs.h"
 #include "engine/VexelView.h"
 #include "engine/download/Storage.h"
 #include "net/CommunicationManager.h"
@@ -139,17 +147,59 @@ TEST_F(Journey, Faults) {
     }
 }
 
-TEST_F(Journey, InterruptedDownload) {
-    launch();
-    OptionInfo::getInstance().isAgreementRead = true;
-    OptionInfo::getInstance().saveData();
-    const std::string folder = storage::pathOf("ui");
-    while (!std::filesystem::exists(folder))
-        ASSERT_TRUE(platform().loop().pump() || platform().loop().pump());
-    EXPECT_FALSE(std::filesystem::exists(storage::pathOf("config.xml")));
+bool isAnyFileSaving(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".part") return true;
+    }
+    return false;
+}
 
-    launch();
-    passTitle();
+// Saves the options over and over in a process of its own, and kills it once a save is under way.
+void killWhileSavingOptions() {
+    const std::filesystem::path folder = URLs::SDCARD();
+    std::fflush(nullptr);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        for (;;) OptionInfo::getInstance().saveData();
+    }
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!isAnyFileSaving(folder) && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_TRUE(isAnyFileSaving(folder)) << "no save was under way";
+}
+
+// A kill leaves what was written and tidies nothing up.
+TEST_F(Journey, Interrupted) {
+    const struct {
+        const char* name;
+        std::function<void()> killMidWrite;
+    } kills[] = {
+        {"download",
+         [&] {
+             launch();
+             OptionInfo::getInstance().isAgreementRead = true;
+             OptionInfo::getInstance().saveData();
+             const std::string folder = storage::pathOf("ui");
+             while (!std::filesystem::exists(folder))
+                 ASSERT_TRUE(platform().loop().pump() || platform().loop().pump());
+             EXPECT_FALSE(std::filesystem::exists(storage::pathOf("config.xml")));
+         }},
+        {"options save",
+         [&] {
+             launchInstalled();
+             killWhileSavingOptions();
+         }},
+    };
+
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.name);
+        kill.killMidWrite();
+        // Straight to the title: a lost option file would show the terms again.
+        launch();
+        passTitle();
+    }
 }
 
 }  // namespace
