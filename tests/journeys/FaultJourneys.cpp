@@ -42,9 +42,10 @@ void order(sandbox::Faults& faults, Trouble trouble, const Target& target, int e
     }
 }
 
-bool isAtHome() {
+// On the main page, free to start a match.
+bool isAtHome(Harness& game) {
     return ZoGlobals::sv->presentSceneAs<LobbyListener>() && !ZoGlobals::sv->isLoading &&
-           CommunicationManager::getInstance().isConnected();
+           CommunicationManager::getInstance().isConnected() && game.findSprite("btn_m_start", "DEFAULT");
 }
 
 // A player who says yes to every box, closes what can be closed, and fires when it is their turn.
@@ -58,7 +59,7 @@ bool findWayHome(Harness& game, MatchPlayer& player) {
                 player.aimAtEnemy();
                 player.letGo();
             }
-        } else if (isAtHome()) {
+        } else if (isAtHome(game)) {
             return true;
         } else if (game.findText("나가기")) {
             game.tapText("나가기");
@@ -89,23 +90,27 @@ TEST_F(Journey, Faults) {
         }
         player->aimAtEnemy();
     };
+    const auto startUp = [&] {
+        launchInstalled();
+        player.emplace(*game, server());
+        // The network box clicks, and this early nothing has loaded its sound.
+        SoundManager::getInstance().push(SoundManager::kButtonSound);
+        game->advance(25s);
+        if (game->findText("확인")) game->tapText("확인");
+        game->tapText("화면을 터치해주세요.");
+    };
     const struct {
         const char* name;
         Target target;
         int errorCode;
         std::function<void()> play;
         int gemsBought = 0;
+        // Whether the game gives up on a server that says nothing.
+        bool endsSilence = true;
     } moments[] = {
-        {"start-up", "getmember", -999,
-         [&] {
-             launchInstalled();
-             player.emplace(*game, server());
-             // The network box clicks, and this early nothing has loaded its sound.
-             SoundManager::getInstance().push(SoundManager::kButtonSound);
-             game->advance(25s);
-             if (game->findText("확인")) game->tapText("확인");
-             game->tapText("화면을 터치해주세요.");
-         }},
+        {"start-up", "getmember", -999, startUp},
+        // The game never judges the link by a missing answer: the match buttons wait for the certification.
+        {"start-up, game server", 2104, 2014, startUp, 0, false},
         {"lobby page", "tanklist", -999, [&] { game->tapText("대전하기"); }},
         {"waiting room", 2200, 2032, askForMatch},
         {"mid-shot", 2340, 1,
@@ -131,6 +136,7 @@ TEST_F(Journey, Faults) {
     for (const auto& moment : moments) {
         for (const Trouble trouble :
              {Trouble::Dropped, Trouble::Refused, Trouble::Garbled, Trouble::Silent}) {
+            if (trouble == Trouble::Silent && !moment.endsSilence) continue;
             SCOPED_TRACE(testing::Message() << moment.name << ", trouble " << static_cast<int>(trouble));
             server().accounts().change(wid, [](sandbox::Account& account) { account.energy = 5; });
             const sandbox::Account before = account();
