@@ -160,20 +160,23 @@ bool isAnyFileSaving(const std::filesystem::path& folder) {
     return false;
 }
 
-// Saves the options over and over in a process of its own, and kills it once a save is under way.
+// Saves the options over and over in a process of its own, and kills it once a save is under way. A kill
+// that comes as a save has just ended is tried again.
 void killWhileSavingOptions() {
     const std::filesystem::path folder = URLs::SDCARD();
-    std::fflush(nullptr);
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        for (;;) OptionInfo::getInstance().saveData();
+    for (int tries = 0; tries < 20 && !isAnyFileSaving(folder); ++tries) {
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;) OptionInfo::getInstance().saveData();
+        }
+        const auto end = std::chrono::steady_clock::now() + 1s;
+        while (!isAnyFileSaving(folder) && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
     }
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (!isAnyFileSaving(folder) && std::chrono::steady_clock::now() < end) std::this_thread::yield();
-    kill(saver, SIGKILL);
-    waitpid(saver, nullptr, 0);
-    EXPECT_TRUE(isAnyFileSaving(folder)) << "no save was under way";
+    ASSERT_TRUE(isAnyFileSaving(folder)) << "no kill came during a save";
 }
 
 // A kill leaves what was written and tidies nothing up.
