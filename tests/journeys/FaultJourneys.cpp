@@ -20,6 +20,7 @@
 #include "net/Listeners.h"
 #include "platform/Loop.h"
 #include "sandbox/game/GameServer.h"
+#include "screens/match/result/GameResultScene.h"
 
 namespace brakkon::test {
 namespace {
@@ -107,6 +108,8 @@ TEST_F(Journey, Faults) {
         int gemsBought = 0;
         // Whether the game gives up on a server that says nothing.
         bool endsSilence = true;
+        // What leads to the moment, untroubled.
+        std::function<void()> reach = [] {};
     } moments[] = {
         {"start-up", "getmember", -999, startUp},
         // The game never judges the link by a missing answer: the match buttons wait for the certification.
@@ -122,6 +125,27 @@ TEST_F(Journey, Faults) {
          [&] {
              aimAtWeakEnemies();
              player->release();
+         }},
+        {"one more match", 2200, 2032,
+         [&] {
+             game->tapSprite("BTN_onemore");
+             game->tapSprite("btn_startgame");
+         },
+         0, true,
+         [&] {
+             aimAtWeakEnemies();
+             player->release();
+             // Whatever is left of the enemies, without the referee's hit points to agree with.
+             for (int turns = 0; turns < 20 && !ZoGlobals::sv->presentSceneAs<GameResultScene>(); ++turns) {
+                 game->advance(1s);
+                 if (MatchPlayer::scene() && MatchPlayer::tank().controlUI->enable) {
+                     player->aimAtEnemy();
+                     player->letGo();
+                 }
+             }
+             player->awaitResult();
+             for (int popups = 0; popups < 3 && game->findSprite("btn_close"); ++popups)
+                 game->tapSprite("btn_close");
          }},
         {"payment", "recharge", -999,
          [&] {
@@ -139,6 +163,7 @@ TEST_F(Journey, Faults) {
             if (trouble == Trouble::Silent && !moment.endsSilence) continue;
             SCOPED_TRACE(testing::Message() << moment.name << ", trouble " << static_cast<int>(trouble));
             server().accounts().change(wid, [](sandbox::Account& account) { account.energy = 5; });
+            moment.reach();
             const sandbox::Account before = account();
             order(server().faults(), trouble, moment.target, moment.errorCode);
             moment.play();
