@@ -112,6 +112,7 @@ TEST_F(Journey, Faults) {
         std::function<void()> reach = [] {};
     } moments[] = {
         {"start-up", "getmember", -999, startUp},
+        {"start-up, resources", "config.xml", 500, startUp},
         // The game never judges the link by a missing answer: the match buttons wait for the certification.
         {"start-up, game server", 2104, 2014, startUp, 0, false},
         {"lobby page", "tanklist", -999, [&] { game->tapText("대전하기"); }},
