@@ -1,6 +1,9 @@
 // What the game server sends, into a live match and a live main page. An input is a row of messages, each
 // an opcode, a pause in frames, and a payload.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "LiveGame.h"
@@ -46,7 +49,11 @@ class MatchStreamTarget : public StreamTarget {
         if (restartUnless(isShown<MatchListener>())) {
             server().matches().searchSeconds = 0;
             navigator().openWaitingRoom();
-            if (!game->runUntil([&] { return isShown<MatchListener>(); })) return;
+            // Straight after a start, so no input is to blame: every later one would miss the match.
+            if (!game->runUntil([&] { return isShown<MatchListener>(); })) {
+                std::fputs("no match began\n", stderr);
+                std::abort();
+            }
             game->advance(2s);
         }
         send(input, kMatchOpcodes);

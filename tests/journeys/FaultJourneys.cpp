@@ -1,17 +1,26 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
 #include "battle/hud/ControlUI.h"
 #include "data/OptionInfo.h"
 #include "engine/SoundManager.h"
+#include "engine/URLs.h"
 #include "engine/VexelView.h"
 #include "engine/download/Storage.h"
 #include "net/CommunicationManager.h"
 #include "net/Listeners.h"
 #include "platform/Loop.h"
 #include "sandbox/game/GameServer.h"
+#include "screens/match/result/GameResultScene.h"
 
 namespace brakkon::test {
 namespace {
@@ -34,9 +43,10 @@ void order(sandbox::Faults& faults, Trouble trouble, const Target& target, int e
     }
 }
 
-bool isAtHome() {
+// On the main page, free to start a match.
+bool isAtHome(Harness& game) {
     return ZoGlobals::sv->presentSceneAs<LobbyListener>() && !ZoGlobals::sv->isLoading &&
-           CommunicationManager::getInstance().isConnected();
+           CommunicationManager::getInstance().isConnected() && game.findSprite("btn_m_start", "DEFAULT");
 }
 
 // A player who says yes to every box, closes what can be closed, and fires when it is their turn.
@@ -50,7 +60,7 @@ bool findWayHome(Harness& game, MatchPlayer& player) {
                 player.aimAtEnemy();
                 player.letGo();
             }
-        } else if (isAtHome()) {
+        } else if (isAtHome(game)) {
             return true;
         } else if (game.findText("나가기")) {
             game.tapText("나가기");
@@ -81,23 +91,30 @@ TEST_F(Journey, Faults) {
         }
         player->aimAtEnemy();
     };
+    const auto startUp = [&] {
+        launchInstalled();
+        player.emplace(*game, server());
+        // The network box clicks, and this early nothing has loaded its sound.
+        SoundManager::getInstance().push(SoundManager::kButtonSound);
+        game->advance(25s);
+        if (game->findText("확인")) game->tapText("확인");
+        game->tapText("화면을 터치해주세요.");
+    };
     const struct {
         const char* name;
         Target target;
         int errorCode;
         std::function<void()> play;
         int gemsBought = 0;
+        // Whether the game gives up on a server that says nothing.
+        bool endsSilence = true;
+        // What leads to the moment, untroubled.
+        std::function<void()> reach = [] {};
     } moments[] = {
-        {"start-up", "getmember", -999,
-         [&] {
-             launchInstalled();
-             player.emplace(*game, server());
-             // The network box clicks, and this early nothing has loaded its sound.
-             SoundManager::getInstance().push(SoundManager::kButtonSound);
-             game->advance(25s);
-             if (game->findText("확인")) game->tapText("확인");
-             game->tapText("화면을 터치해주세요.");
-         }},
+        {"start-up", "getmember", -999, startUp},
+        {"start-up, resources", "config.xml", 500, startUp},
+        // The game never judges the link by a missing answer: the match buttons wait for the certification.
+        {"start-up, game server", 2104, 2014, startUp, 0, false},
         {"lobby page", "tanklist", -999, [&] { game->tapText("대전하기"); }},
         {"waiting room", 2200, 2032, askForMatch},
         {"mid-shot", 2340, 1,
@@ -109,6 +126,27 @@ TEST_F(Journey, Faults) {
          [&] {
              aimAtWeakEnemies();
              player->release();
+         }},
+        {"one more match", 2200, 2032,
+         [&] {
+             game->tapSprite("BTN_onemore");
+             game->tapSprite("btn_startgame");
+         },
+         0, true,
+         [&] {
+             aimAtWeakEnemies();
+             player->release();
+             // Whatever is left of the enemies, without the referee's hit points to agree with.
+             for (int turns = 0; turns < 20 && !ZoGlobals::sv->presentSceneAs<GameResultScene>(); ++turns) {
+                 game->advance(1s);
+                 if (MatchPlayer::scene() && MatchPlayer::tank().controlUI->enable) {
+                     player->aimAtEnemy();
+                     player->letGo();
+                 }
+             }
+             player->awaitResult();
+             for (int popups = 0; popups < 3 && game->findSprite("btn_close"); ++popups)
+                 game->tapSprite("btn_close");
          }},
         {"payment", "recharge", -999,
          [&] {
@@ -123,8 +161,10 @@ TEST_F(Journey, Faults) {
     for (const auto& moment : moments) {
         for (const Trouble trouble :
              {Trouble::Dropped, Trouble::Refused, Trouble::Garbled, Trouble::Silent}) {
+            if (trouble == Trouble::Silent && !moment.endsSilence) continue;
             SCOPED_TRACE(testing::Message() << moment.name << ", trouble " << static_cast<int>(trouble));
             server().accounts().change(wid, [](sandbox::Account& account) { account.energy = 5; });
+            moment.reach();
             const sandbox::Account before = account();
             order(server().faults(), trouble, moment.target, moment.errorCode);
             moment.play();
@@ -139,17 +179,62 @@ TEST_F(Journey, Faults) {
     }
 }
 
-TEST_F(Journey, InterruptedDownload) {
-    launch();
-    OptionInfo::getInstance().isAgreementRead = true;
-    OptionInfo::getInstance().saveData();
-    const std::string folder = storage::pathOf("ui");
-    while (!std::filesystem::exists(folder))
-        ASSERT_TRUE(platform().loop().pump() || platform().loop().pump());
-    EXPECT_FALSE(std::filesystem::exists(storage::pathOf("config.xml")));
+bool isAnyFileSaving(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".part") return true;
+    }
+    return false;
+}
 
-    launch();
-    passTitle();
+// Saves the options over and over in a process of its own, and kills it once a save is under way. A kill
+// that comes as a save has just ended is tried again.
+void killWhileSavingOptions() {
+    const std::filesystem::path folder = URLs::SDCARD();
+    for (int tries = 0; tries < 20 && !isAnyFileSaving(folder); ++tries) {
+        std::fflush(nullptr);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (;;) OptionInfo::getInstance().saveData();
+        }
+        const auto end = std::chrono::steady_clock::now() + 1s;
+        while (!isAnyFileSaving(folder) && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+    }
+    ASSERT_TRUE(isAnyFileSaving(folder)) << "no kill came during a save";
+}
+
+// A kill leaves what was written and tidies nothing up.
+TEST_F(Journey, Interrupted) {
+    const struct {
+        const char* name;
+        std::function<void()> killMidWrite;
+    } kills[] = {
+        {"download",
+         [&] {
+             launch();
+             OptionInfo::getInstance().isAgreementRead = true;
+             OptionInfo::getInstance().saveData();
+             const std::string folder = storage::pathOf("ui");
+             while (!std::filesystem::exists(folder))
+                 ASSERT_TRUE(platform().loop().pump() || platform().loop().pump());
+             EXPECT_FALSE(std::filesystem::exists(storage::pathOf("config.xml")));
+         }},
+        {"options save",
+         [&] {
+             launchInstalled();
+             killWhileSavingOptions();
+         }},
+    };
+
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.name);
+        kill.killMidWrite();
+        // Straight to the title: a lost option file would show the terms again.
+        launch();
+        passTitle();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/SpriteLoader.h"
 #include "engine/SpriteManager.h"
 #include "platform/Gpu.h"
+#include "screens/lobby/main/MainPage.h"
 #include "ui/Navigator.h"
 
 namespace brakkon::test {
@@ -25,6 +26,18 @@ std::pair<int, int> liveBesidesFiles() {
     return {static_cast<int>(objects - SoundManager::getInstance().files().size()), textures};
 }
 
+// By the result screen's own way out, past whatever it shows first.
+bool leaveResult(Harness& game) {
+    return game.runUntil(
+        [&] {
+            if (ZoGlobals::sv->presentSceneAs<MainPage>() && !ZoGlobals::sv->isLoading) return true;
+            const auto button = game.findText("확인") ? game.findText("확인") : game.findSprite("btn_close");
+            if (const auto exit = button ? button : game.findText("나가기")) game.tap(exit->center());
+            return false;
+        },
+        1min);
+}
+
 TEST_F(Soak, MatchesInARow) {
     startInLobby();
     MatchPlayer player(*game, server());
@@ -37,6 +50,7 @@ TEST_F(Soak, MatchesInARow) {
         server().matches() = {.seed = seed * 1000 + played, .map = played % kMaps + 1, .searchSeconds = 0};
         navigator().openWaitingRoom();
         player.playOut();
+        ASSERT_TRUE(leaveResult(*game)) << "no way on from " << testing::PrintToString(game->texts());
         if (played != kSettledAfter && played != matches) continue;
 
         // On a page that shows the same whatever was played.
