@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kSchemes = "http,https";
 constexpr long kMaxRedirects = 10;
+// Enough for a request on a fresh connection to be sent, and a quick answer read, within one round.
+constexpr int kStepsPerRound = 4;
 
 bool isLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/");
@@ -178,20 +180,28 @@ private:
     };
 
     // Says whether a socket was ready or a transfer had a step to take, so that another round is worth it.
+    // A step that makes a socket ready at once, as a connection on this machine does, is taken in the same
+    // round: the request goes out now, not after whatever the loop runs next.
     bool perform() {
-        int readySockets = 0;
-        long wait = -1;
-        curl_multi_wait(multi_.get(), nullptr, 0, 0, &readySockets);
-        curl_multi_timeout(multi_.get(), &wait);
+        bool happened = false;
         int count = 0;
-        curl_multi_perform(multi_.get(), &count);
+        for (int round = 0; round < kStepsPerRound; ++round) {
+            int readySockets = 0;
+            long wait = -1;
+            curl_multi_wait(multi_.get(), nullptr, 0, 0, &readySockets);
+            curl_multi_timeout(multi_.get(), &wait);
+            const bool isDue = readySockets > 0 || wait == 0;
+            if (round > 0 && !isDue) break;
+            happened |= isDue;
+            curl_multi_perform(multi_.get(), &count);
+        }
         while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
             for (const auto& transfer : running_.items()) {
                 if (transfer->exchange.easy() == message->easy_handle)
                     transfer->result = message->data.result;
             }
         }
-        return readySockets > 0 || wait == 0;
+        return happened;
     }
 
     Loop& loop_;

@@ -40,6 +40,19 @@ TEST_F(Transfers, PostAndFollowRedirectsWithoutTimePassing) {
     EXPECT_THAT(server.requests.back().head, HasSubstr("application/x-www-form-urlencoded"));
 }
 
+// A connection on this machine is made at once, so the request is on its way before the loop takes another
+// event, however long that one runs.
+TEST_F(Transfers, GoOutInTheRoundThatStartsThem) {
+    server.answers["/"] = {"body"};
+    for (int sent = 1; sent <= 3; ++sent) {
+        platform().http().sendAndForget({.url = server.address("/")});
+        platform().loop().pump();
+        platform().loop().pump();
+        EXPECT_EQ(server.requests.size(), static_cast<std::size_t>(sent));
+        settle();
+    }
+}
+
 TEST_F(Transfers, FailOnAnythingButAWholeGoodAnswerFromTheWeb) {
     server.answers["/cut"] = {.body = "half", .isCutOff = true};
     server.answers["/large"] = {std::string(101, 'x')};
