@@ -90,7 +90,8 @@ void WebDataInitor::request_GETGAMEUSER() {
 }
 
 void WebDataInitor::onProfile(const JsonValue& answer) {
-    if (cntCallGetGameUser == kMostProfileAnswers) return;
+    // A chain that has given up still answers, or its caller would wait for ever.
+    if (cntCallGetGameUser == kMostProfileAnswers) return fail();
     ++cntCallGetGameUser;
     const int wid = answer["Wid"].toInt();
     if (!answer.isObject() || wid == Web::kFailedWid) return fail();

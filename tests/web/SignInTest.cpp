@@ -42,14 +42,15 @@ TEST_F(SignIn, AStrangerBecomesAMemberWithTheMessengersDeviceFacts) {
     EXPECT_THAT(takeSent(), ElementsAre("addmember", "getgameuser"));
     EXPECT_THAT(results, ElementsAre(SignInResult{.isNewUser = true}));
 
-    // The first set-up goes on from the profile, but not for ever.
+    // The first set-up goes on from the profile, but not for ever, and it says when it has given up.
     server().registerPlayer(1);
     for (int run = 0; run < 11; ++run) {
         chain->request_GETGAMEUSER();
         settle();
     }
-    EXPECT_EQ(results.size(), 11u);
-    EXPECT_EQ(results.back(), kSuccess);
+    ASSERT_EQ(results.size(), 12u);
+    EXPECT_EQ(results[10], kSuccess);
+    EXPECT_EQ(results.back(), kFailure);
 }
 
 TEST_F(SignIn, AReturningMemberIsBroughtUpToDateStepByStep) {
