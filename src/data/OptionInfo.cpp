@@ -11,8 +11,6 @@
 namespace brakkon {
 namespace {
 
-// JSON, despite its name.
-constexpr const char* kFile = "/option.xml";
 constexpr DateTime kFirstWeeklyRanking{.year = 2013, .month = 3, .day = 7};
 
 constexpr JsonField<OptionInfo> kFields[] = {
@@ -36,7 +34,7 @@ constexpr JsonField<OptionInfo> kFields[] = {
 
 }  // namespace
 
-OptionInfo::OptionInfo() : path_(URLs::SDCARD() + kFile) {}
+OptionInfo::OptionInfo() : path_(URLs::SDCARD() + '/' + std::string(URLs::OPTION_FILE)) {}
 
 void OptionInfo::init() {
     if (files::size(path_)) {

@@ -1,5 +1,7 @@
 #include "screens/lobby/charge/Receipt.h"
 
+#include <fmt/core.h>
+
 #include "data/JsonField.h"
 #include "engine/Debug.h"
 #include "engine/URLs.h"
@@ -20,7 +22,7 @@ constexpr JsonField<Receipt> kFields[] = {
 };
 
 std::string fileOf(int wid) {
-    return URLs::SDCARD() + "/receipts/" + std::to_string(wid) + ".json";
+    return fmt::format("{}/{}/{}.json", URLs::SDCARD(), URLs::RECEIPT_FOLDER, wid);
 }
 
 }  // namespace
