@@ -74,7 +74,11 @@ ZipArchive::Entry ZipArchive::entry(std::size_t index) const {
     zip_file_get_external_attributes(reader_->archive.get(), index, 0, &system, &attributes);
     const zip_uint32_t type = system == ZIP_OPSYS_UNIX ? attributes >> 16 & S_IFMT : 0;
     if (type != 0 && type != S_IFREG && type != S_IFDIR) return {name, Kind::Other};
-    return {name, std::string_view(name).ends_with('/') ? Kind::Folder : Kind::File};
+    zip_stat_t facts;
+    const bool isSized =
+        zip_stat_index(reader_->archive.get(), index, 0, &facts) == 0 && facts.valid & ZIP_STAT_SIZE;
+    return {name, std::string_view(name).ends_with('/') ? Kind::Folder : Kind::File,
+            isSized ? facts.size : 0};
 }
 
 std::optional<Bytes> ZipArchive::read(std::size_t index, std::size_t maxSize) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     struct Entry {
         std::string name;
         Kind kind;
+        // As the archive states it, which only a reader of the whole entry can confirm.
+        std::uint64_t size = 0;
     };
 
     // Null when the bytes are no archive.
