@@ -1,6 +1,7 @@
 // Makes small ZIP archives, harmless or not.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,9 @@ struct ZipEntry {
 };
 
 std::string zipOf(const std::vector<ZipEntry>& entries);
+// The same, with the compressed data of one entry broken where it begins.
+std::string zipWithDamagedEntry(const std::vector<ZipEntry>& entries, std::size_t damaged);
+// A few kilobytes that unpack to `count` files of `size` zeros each: every entry shares the one stream.
+std::string zipOfOverlapping(std::size_t count, std::size_t size);
 
 }  // namespace brakkon::test

@@ -18,9 +18,9 @@ bool StorageFile::check() const {
     const files::Path path = storage::pathOf(name);
     const std::optional<std::uint64_t> stored = files::size(path);
     if (stored && std::cmp_equal(*stored, size)) return false;
-    // Should either fail, so will the write, which is reported.
+    // Whatever else stands in the way goes too. Should that fail, so will the write, which is reported.
     if (stored) files::remove(path);
-    files::createFolders(path.parent_path());
+    storage::makeWayFor(name);
     return true;
 }
 
