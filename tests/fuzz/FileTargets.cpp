@@ -67,6 +67,7 @@ private:
             bytesOf(
                 zipOf({{"config.xml/"}, {"x", "x"}, {"x/y", "y"}, {".", ""}, {std::string(250, 'n'), ""}})),
             bytesOf(zipWithDamagedEntry({{"ui/a.spr", "a"}, {"ui/c.spr", std::string(100, 'c')}}, 1)),
+            bytesOf(withStatedSize(zipOfOverlapping(2, 1 << 16), 1)),
             bytesOf(
                 R"(<c><versionNumber>2</versionNumber><filelist><file name="receipts/7.json" size="1"/>)"
                 R"(<file name="./option.xml" size="1"/><file name="x" size="1"/><file name="x/y" size="1"/>)"

@@ -72,4 +72,18 @@ std::string zipOfOverlapping(std::size_t count, std::size_t size) {
     return one.substr(0, central) + entries + last;
 }
 
+std::string withStatedSize(std::string archive, std::uint32_t size) {
+    constexpr std::size_t kLocalSizeAt = 22;
+    constexpr std::size_t kCentralSizeAt = 24;
+    for (std::size_t at = archive.find(kLocalHeader); at != std::string::npos;
+         at = archive.find(kLocalHeader, at + 1)) {
+        putLittleEndian(archive, at + kLocalSizeAt, size, 4);
+    }
+    for (std::size_t at = archive.find(kCentralHeader); at != std::string::npos;
+         at = archive.find(kCentralHeader, at + 1)) {
+        putLittleEndian(archive, at + kCentralSizeAt, size, 4);
+    }
+    return archive;
+}
+
 }  // namespace brakkon::test

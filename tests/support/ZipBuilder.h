@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,7 @@ std::string zipOf(const std::vector<ZipEntry>& entries);
 std::string zipWithDamagedEntry(const std::vector<ZipEntry>& entries, std::size_t damaged);
 // A few kilobytes that unpack to `count` files of `size` zeros each: every entry shares the one stream.
 std::string zipOfOverlapping(std::size_t count, std::size_t size);
+// The same archive, with every entry stating `size` bytes whatever it holds.
+std::string withStatedSize(std::string archive, std::uint32_t size);
 
 }  // namespace brakkon::test

@@ -1,5 +1,7 @@
 #include "engine/download/ConfigFile.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "engine/URLs.h"
@@ -84,7 +86,6 @@ void ConfigFile::requestArchive() {
 void ConfigFile::onArchive(const HttpResponse& response) {
     archive_ = response.ok ? ZipArchive::open(response.body) : nullptr;
     if (!archive_ || !isWritable(*archive_)) return refuseArchive();
-    unpackedBytes_ = 0;
     unpackFrom(0);
 }
 
@@ -100,10 +101,9 @@ void ConfigFile::unpackFrom(std::size_t index) {
     if (entry.kind == ZipArchive::Kind::Folder) {
         if (!storage::makeWayFor(entry.name, &written_)) return storage::reportInaccessible();
     } else {
-        // The stated sizes were within bounds, but only the bytes themselves can be trusted.
+        // An entry gives no more than it states, so the sizes judged up front bound what is written.
         const std::optional<Bytes> content = archive_->read(index, storage::kLargestFile);
-        if (content) unpackedBytes_ += content->size();
-        if (!content || unpackedBytes_ > kMostUnpackedBytes) return refuseArchive();
+        if (!content) return refuseArchive();
         const std::string place = storage::pathOf(entry.name);
         if (!storage::makeWayFor(entry.name, &written_) || !files::replace(place, *content)) {
             return storage::reportInaccessible();

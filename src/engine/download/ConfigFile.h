@@ -2,7 +2,7 @@
 // the archive of the whole resource set, and on every start the server's file list.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +43,6 @@ private:
     void onList(const HttpResponse& response);
 
     std::unique_ptr<ZipArchive> archive_;
-    std::uint64_t unpackedBytes_ = 0;
     // What the archive has written so far, and the folders that it made.
     std::vector<std::string> written_;
 };
