@@ -211,6 +211,8 @@ TEST_F(Download, WhatStandsInTheWayIsReplaced) {
         // A first start; without it, a later one.
         std::optional<std::string> archive;
         std::vector<std::string> listed;
+        // Links left in storage, by name and the path that each points to.
+        std::vector<std::pair<std::string, std::string>> links{};
     } rows[] = {
         {"a folder where the configuration belongs",
          {"config.xml/", "config.xml/x"},
@@ -221,12 +223,15 @@ TEST_F(Download, WhatStandsInTheWayIsReplaced) {
         {"a folder where the archive puts a file", {"x/a"}, zipOf({{"x", "x"}}), {"x"}},
         {"a file where the list needs a folder", {"x"}, {}, {"x/a"}},
         {"a folder where the list puts a file", {"x/a/b"}, {}, {"x"}},
+        {"a link to the receipts where the list needs a folder", {}, {}, {"x/7.json"}, {{"x", "receipts"}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         std::filesystem::remove_all(folder);
         storePlayersFiles();
         for (const std::string& name : row.left) store(name, "left");
+        for (const auto& [name, target] : row.links)
+            std::filesystem::create_symlink(folder / target, folder / name);
         if (row.archive) {
             server.answers[kArchive] = {*row.archive};
         } else {

@@ -23,8 +23,8 @@ std::string fileAddress(std::string_view name);
 bool areWritable(const std::vector<std::string>& names);
 std::string pathOf(std::string_view name);
 // Makes the folders on the way to a name (and the name itself, for a folder), and removes what stands where
-// they or the file belong: a file where a folder goes, a folder where the file goes. Adds each folder that
-// it makes to `made`. False when the storage cannot be written.
+// they or the file belong: a file or a link where a folder goes, a folder where the file goes. Adds each
+// folder that it makes to `made`. False when the storage cannot be written.
 bool makeWayFor(std::string_view name, std::vector<std::string>* made = nullptr);
 
 // Tells the player that the network is poor; however the popup is closed, `retry` follows.
