@@ -21,8 +21,9 @@ constexpr std::uint64_t kMostUnpackedBytes = 1 << 30;
 constexpr int kRemovalsToAnEvent = 64;
 
 // What can be judged before anything is written: the names, and the sizes that the archive states.
+// The configuration's own name is among the names, so that a set cannot make a folder of it.
 bool isWritable(const ZipArchive& archive) {
-    std::vector<std::string> names;
+    std::vector<std::string> names{std::string(kFileName)};
     std::uint64_t stated = 0;
     for (std::size_t i = 0; i < archive.entryCount(); ++i) {
         ZipArchive::Entry entry = archive.entry(i);
@@ -36,7 +37,7 @@ bool isWritable(const ZipArchive& archive) {
 bool isUsableList(const XmlNode& list) {
     const XmlNode files = list.child("filelist");
     if (!files.exists() && !list.child("versionNumber").exists()) return false;
-    std::vector<std::string> names;
+    std::vector<std::string> names{std::string(kFileName)};
     for (const XmlNode& file : files.children("file")) {
         // A final "/" would name a folder, which no download can fill.
         names.push_back(file.text("name"));
