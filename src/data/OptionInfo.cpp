@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/SoundManager.h"
 #include "engine/URLs.h"
+#include "engine/download/Storage.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -48,7 +49,9 @@ void OptionInfo::saveData() {
     setOption();
     JsonValue::Members members;
     for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
-    if (!files::replace(path_, asBytes(JsonValue::object(members).dump())))
+    // An older resource set may have left a folder by the file's name.
+    if (!storage::makeWayFor(URLs::OPTION_FILE) ||
+        !files::replace(path_, asBytes(JsonValue::object(members).dump())))
         Debug::error("cannot write " + path_);
 }
 
