@@ -251,7 +251,8 @@ TEST_F(Download, WhatStandsInTheWayIsReplaced) {
     }
 }
 
-// Each is refused before it has written, replaced or deleted anything, and the honest set after it is taken.
+// Each is refused and leaves storage as it was, having written nothing or taken away what it wrote; the
+// honest set after it is taken.
 TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
     const std::string tooLong(250, 'n');
     const struct {
