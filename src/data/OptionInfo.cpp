@@ -5,14 +5,13 @@
 #include "engine/Debug.h"
 #include "engine/SoundManager.h"
 #include "engine/URLs.h"
+#include "engine/download/Storage.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace brakkon {
 namespace {
 
-// JSON, despite its name.
-constexpr const char* kFile = "/option.xml";
 constexpr DateTime kFirstWeeklyRanking{.year = 2013, .month = 3, .day = 7};
 
 constexpr JsonField<OptionInfo> kFields[] = {
@@ -36,7 +35,7 @@ constexpr JsonField<OptionInfo> kFields[] = {
 
 }  // namespace
 
-OptionInfo::OptionInfo() : path_(URLs::SDCARD() + kFile) {}
+OptionInfo::OptionInfo() : path_(URLs::SDCARD() + '/' + std::string(URLs::OPTION_FILE)) {}
 
 void OptionInfo::init() {
     if (files::size(path_)) {
@@ -50,7 +49,9 @@ void OptionInfo::saveData() {
     setOption();
     JsonValue::Members members;
     for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
-    if (!files::replace(path_, asBytes(JsonValue::object(members).dump())))
+    // An older resource set may have left a folder by the file's name.
+    if (!storage::makeWayFor(URLs::OPTION_FILE) ||
+        !files::replace(path_, asBytes(JsonValue::object(members).dump())))
         Debug::error("cannot write " + path_);
 }
 

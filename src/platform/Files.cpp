@@ -70,6 +70,26 @@ bool createFolders(const Path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
+bool removeAll(const Path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+Kind kindOf(const Path& path) {
+    std::error_code error;
+    switch (std::filesystem::symlink_status(path, error).type()) {
+        case std::filesystem::file_type::not_found:
+            return Kind::None;
+        case std::filesystem::file_type::regular:
+            return Kind::File;
+        case std::filesystem::file_type::directory:
+            return Kind::Folder;
+        default:
+            return error ? Kind::None : Kind::Other;
+    }
+}
+
 std::optional<std::uint64_t> size(const Path& file) {
     std::error_code error;
     const std::uint64_t length = std::filesystem::file_size(file, error);

@@ -20,6 +20,12 @@ bool append(const Path& file, ByteView content);
 bool move(const Path& from, const Path& to);
 bool remove(const Path& file);
 bool createFolders(const Path& folder);
+// A file, or a folder with all that is in it. A link goes, and not what it points to.
+bool removeAll(const Path& path);
+
+enum class Kind { None, File, Folder, Other };
+// What stands at the path itself: a link is Other, wherever it points.
+Kind kindOf(const Path& path);
 
 // Nothing unless it is a plain file.
 std::optional<std::uint64_t> size(const Path& file);

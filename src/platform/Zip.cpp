@@ -74,19 +74,33 @@ ZipArchive::Entry ZipArchive::entry(std::size_t index) const {
     zip_file_get_external_attributes(reader_->archive.get(), index, 0, &system, &attributes);
     const zip_uint32_t type = system == ZIP_OPSYS_UNIX ? attributes >> 16 & S_IFMT : 0;
     if (type != 0 && type != S_IFREG && type != S_IFDIR) return {name, Kind::Other};
-    return {name, std::string_view(name).ends_with('/') ? Kind::Folder : Kind::File};
+    return {name, std::string_view(name).ends_with('/') ? Kind::Folder : Kind::File,
+            statedSize(index).value_or(0)};
+}
+
+std::optional<std::uint64_t> ZipArchive::statedSize(std::size_t index) const {
+    zip_stat_t facts;
+    if (zip_stat_index(reader_->archive.get(), index, 0, &facts) != 0 || !(facts.valid & ZIP_STAT_SIZE)) {
+        return std::nullopt;
+    }
+    return facts.size;
 }
 
 std::optional<Bytes> ZipArchive::read(std::size_t index, std::size_t maxSize) const {
+    const std::optional<std::uint64_t> stated = statedSize(index);
+    if (!stated || *stated > maxSize) return std::nullopt;
     const Owned<zip_file_t, zip_fclose> file(zip_fopen_index(reader_->archive.get(), index, 0));
     if (!file) return std::nullopt;
-    // The size that the archive states is not trusted, and the checksum is only tested at the end.
+    // The library gives a deflated entry whole, whatever size the archive states for it, and tests the
+    // checksum only at the end: reading stops one byte past the stated size, which is enough to refuse it.
+    const auto size = static_cast<std::size_t>(*stated);
     Bytes output;
-    for (std::size_t filled = 0; filled <= maxSize;) {
-        if (filled == output.size()) grow(output, maxSize);
+    for (std::size_t filled = 0; filled <= size;) {
+        if (filled == output.size()) grow(output, size);
         const zip_int64_t count = zip_fread(file.get(), output.data() + filled, output.size() - filled);
         if (count < 0) break;
         if (count == 0) {
+            if (filled != size) break;
             output.resize(filled);
             return output;
         }

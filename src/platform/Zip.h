@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     struct Entry {
         std::string name;
         Kind kind;
+        // As the archive states it, or 0 when it does not: `read` gives that many bytes or nothing.
+        std::uint64_t size = 0;
     };
 
     // Null when the bytes are no archive.
@@ -28,12 +31,15 @@ public:
 
     std::size_t entryCount() const;
     Entry entry(std::size_t index) const;
-    // Nothing when the entry is damaged or inflates to more than `maxSize` bytes.
+    // Nothing when the entry is damaged, gives more or fewer bytes than the archive states for it, or
+    // states more than `maxSize`.
     std::optional<Bytes> read(std::size_t index, std::size_t maxSize) const;
 
 private:
     struct Reader;
     explicit ZipArchive(std::unique_ptr<Reader> reader);
+
+    std::optional<std::uint64_t> statedSize(std::size_t index) const;
 
     std::unique_ptr<Reader> reader_;
 };

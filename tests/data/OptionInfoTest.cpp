@@ -63,6 +63,13 @@ TEST_F(OptionInfoTest, ADamagedOrVanishedFileLeavesTheValues) {
     EXPECT_EQ(options.achieveInvte, 10);
 }
 
+// An older resource set may have left a folder by the file's name.
+TEST_F(OptionInfoTest, AFolderWhereTheFileBelongsMakesWay) {
+    files::replace(file / "left", asBytes("left"));
+    options.init();
+    EXPECT_EQ(stored()["isAgreementRead"].dump(), "false");
+}
+
 TEST_F(OptionInfoTest, AKeyThatTheFileLacksIsNotItsDefault) {
     store(R"({"isEffect": 1})");
 

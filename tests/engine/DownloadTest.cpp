@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <map>
+#include <optional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/PopUp.h"
 #include "engine/URLs.h"
+#include "engine/download/Storage.h"
 #include "engine/download/StorageDownloadManager.h"
 #include "platform/Files.h"
 #include "support/HttpServer.h"
@@ -20,6 +25,7 @@ constexpr const char* kArchive = "/ZIP/ETC1.ZIP";
 constexpr const char* kList = "/ETC1/config.xml";
 constexpr const char* kRetryText = "네트워크 상태가 좋지 않습니다\n 다시 시도하시겠습니까?";
 constexpr const char* kStorageText = "SD카드에 접근할\n 수 없습니다.";
+constexpr const char* kConfig = "<config><versionNumber>1</versionNumber><complete>true</complete></config>";
 
 struct Download : testing::Test, WithHttpServer, ViewHarness {
     Download() : ViewHarness({.settings = {.cpu = "arm", .resourceServer = server.address("/")}}) {}
@@ -35,6 +41,16 @@ struct Download : testing::Test, WithHttpServer, ViewHarness {
                                  "</filelist></c>"};
     }
 
+    // A fresh run, as a later start of the game makes it.
+    void startAgain() {
+        manager->dispose();
+        manager = make<StorageDownloadManager>();
+        server.requests.clear();
+        progress.clear();
+        completions = 0;
+        start();
+    }
+
     void start() {
         manager->initialised.connect(&owner, [this] {
             EXPECT_FALSE(manager->checkConfig());
@@ -47,27 +63,59 @@ struct Download : testing::Test, WithHttpServer, ViewHarness {
         step();
     }
 
+    // Whether the one popup says that, and nothing has completed.
+    bool asks(const char* text) {
+        return runUntil([&] { return findText(text).has_value(); }) && view->getScenes().size() == 1 &&
+               completions == 0;
+    }
+
     // Presses the one popup's button, once the popup says that.
     void answer(const char* text) {
-        ASSERT_TRUE(runUntil([&] { return findText(text).has_value(); }));
-        EXPECT_EQ(view->getScenes().size(), 1u);
-        EXPECT_EQ(completions, 0);
+        ASSERT_TRUE(asks(text));
         const Ref<PopUp> popup = dynamic_cast<PopUp*>(view->getScenes()[0].get());
         popup->dispose();
         popup->result.emit(PopUp::YES);
         step();
     }
 
+    // A final "/" makes a folder.
     void store(const std::string& name, std::string_view content) {
-        files::replace(folder / name, asBytes(content));
+        if (name.ends_with('/')) {
+            files::createFolders(folder / name);
+        } else {
+            files::replace(folder / name, asBytes(content));
+        }
+    }
+    // What the player keeps beside the downloaded set.
+    void storePlayersFiles() {
+        for (const auto& [name, content] : kPlayersFiles) store(name, content);
+    }
+    void expectPlayersFilesKept() const {
+        for (const auto& [name, content] : kPlayersFiles) EXPECT_EQ(stored(name), content) << name;
+    }
+    // Every path in storage, a folder with a final "/", and every file's content.
+    std::map<std::string, std::string> tree() const {
+        std::map<std::string, std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string name = entry.path().lexically_relative(folder).string();
+            if (entry.is_directory()) {
+                paths[name + '/'];
+            } else {
+                paths[name] = stored(name);
+            }
+        }
+        return paths;
     }
     std::string stored(const std::string& name) const {
         return std::string(asText(files::read(folder / name).value_or(Bytes())));
     }
 
     const files::Path folder = URLs::SDCARD();
+    static constexpr std::pair<const char*, const char*> kPlayersFiles[] = {
+        {"option.xml", R"({"isAgreementRead":true})"}, {"receipts/7.json", R"({"wid":7})"}};
+
     Serving serving{server};
-    const Ref<StorageDownloadManager> manager = make<StorageDownloadManager>();
+    Ref<StorageDownloadManager> manager = make<StorageDownloadManager>();
     Owner owner;
     std::vector<std::pair<double, double>> progress;
     int completions = 0;
@@ -155,14 +203,123 @@ TEST_F(Download, FailingFilesAreTriedThreeTimesAndThenShareOnePopup) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Download, AFileThatCannotBeWrittenEndsTheApplication) {
-    store("config.xml", "");
-    store("blocked", "a file where a folder should be");
-    offer({"blocked/a", "blocked/b", "c"});
+// What an earlier set, or an earlier version of the set, has left where the new one goes.
+TEST_F(Download, WhatStandsInTheWayIsReplaced) {
+    const struct {
+        const char* name;
+        std::vector<std::string> left;
+        // A first start; without it, a later one.
+        std::optional<std::string> archive;
+        std::vector<std::string> listed;
+        // Links left in storage, by name and the path that each points to.
+        std::vector<std::pair<std::string, std::string>> links{};
+    } rows[] = {
+        {"a folder where the configuration belongs",
+         {"config.xml/", "config.xml/x"},
+         zipOf({{"a", "a"}}),
+         {"a"}},
+        {"a file where the archive makes a folder", {"x"}, zipOf({{"x/"}, {"x/a", "x/a"}}), {"x/a"}},
+        {"a file where the archive needs a folder", {"x"}, zipOf({{"x/a", "x/a"}}), {"x/a"}},
+        {"a folder where the archive puts a file", {"x/a"}, zipOf({{"x", "x"}}), {"x"}},
+        {"a file where the list needs a folder", {"x"}, {}, {"x/a"}},
+        {"a folder where the list puts a file", {"x/a/b"}, {}, {"x"}},
+        {"a link to the receipts where the list needs a folder", {}, {}, {"x/7.json"}, {{"x", "receipts"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder);
+        storePlayersFiles();
+        for (const std::string& name : row.left) store(name, "left");
+        for (const auto& [name, target] : row.links)
+            std::filesystem::create_symlink(folder / target, folder / name);
+        if (row.archive) {
+            server.answers[kArchive] = {*row.archive};
+        } else {
+            store("config.xml", kConfig);
+        }
+        offer(row.listed);
+        startAgain();
+        EXPECT_EQ(completions, 1);
+        for (const std::string& name : row.listed) EXPECT_EQ(stored(name), name);
+        EXPECT_THAT(stored("config.xml"), HasSubstr("true"));
+        expectPlayersFilesKept();
+
+        // Nothing stands in the way of the start after it.
+        startAgain();
+        EXPECT_THAT(server.paths(), ElementsAre(kList));
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+// Each is refused and leaves storage as it was, having written nothing or taken away what it wrote; the
+// honest set after it is taken.
+TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
+    const std::string tooLong(250, 'n');
+    const struct {
+        const char* name;
+        // A first start; without it, a later one with this list.
+        std::optional<std::string> archive;
+        std::vector<std::string> listed;
+    } rows[] = {
+        {"an entry named \".\"", zipOf({{"a", "a"}, {".", "x"}})},
+        {"an entry with a name too long", zipOf({{"a/" + tooLong, "x"}})},
+        {"a file and a folder of one name", zipOf({{"x", "x"}, {"x/y", "y"}})},
+        {"a folder and a file of one name but for capitals", zipOf({{"X/"}, {"x", "x"}})},
+        {"the options", zipOf({{"a", "a"}, {"option.xml", "{}"}})},
+        {"a folder in place of the options", zipOf({{"option.xml/"}})},
+        {"a receipt", zipOf({{"receipts/7.json", "{}"}})},
+        {"the receipts' folder in capitals", zipOf({{"RECEIPTS/"}})},
+        {"a damaged entry after a whole one",
+         zipWithDamagedEntry({{"a", "a"}, {"b", std::string(1000, 'b')}}, 1)},
+        {"seventeen names for one stream", zipOfOverlapping(17, storage::kLargestFile)},
+        {"an entry that gives more than it states",
+         withStatedSize(zipOf({{"a", std::string(100'000, 'a')}}), 10)},
+        {"names for one stream that each state a byte", withStatedSize(zipOfOverlapping(2, 1 << 20), 1)},
+        {"a folder in place of the configuration", zipOf({{"config.xml/"}, {"config.xml/a", "a"}})},
+        {"a listed file named \".\"", {}, {"a", "."}},
+        {"a listed folder", {}, {"a/"}},
+        {"a listed name too long", {}, {tooLong}},
+        {"a listed file and folder of one name", {}, {"x", "x/y"}},
+        {"a listed file inside the configuration", {}, {"config.xml/a"}},
+        {"a listed receipt", {}, {"receipts/7.json"}},
+        {"a listed receipt in capitals", {}, {"RECEIPTS/7.json"}},
+        {"the options by a plain way round", {}, {"./option.xml"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder);
+        storePlayersFiles();
+        if (row.archive) {
+            server.answers[kArchive] = {*row.archive};
+            offer({"a"});
+        } else {
+            store("config.xml", kConfig);
+            offer(row.listed);
+        }
+        const std::map<std::string, std::string> before = tree();
+        startAgain();
+        ASSERT_TRUE(asks(kRetryText));
+        EXPECT_EQ(tree(), before);
+
+        server.answers[kArchive] = {zipOf({{"a", "a"}})};
+        offer({"a"});
+        answer(kRetryText);
+        EXPECT_EQ(completions, 1);
+        expectPlayersFilesKept();
+    }
+}
+
+TEST_F(Download, StorageThatCannotBeWrittenEndsTheApplication) {
+    store("config.xml", kConfig);
+    offer({"a"});
+    // Something outside the game takes the storage folder away.
+    manager->initialised.connect(&owner, [this] {
+        std::filesystem::remove_all(folder);
+        files::replace(folder, asBytes("a file"));
+    });
     start();
     answer(kStorageText);
     EXPECT_EQ(platform().loop().exitCode(), 0);
-    EXPECT_THAT(stored("config.xml"), HasSubstr("false"));
 }
 
 }  // namespace

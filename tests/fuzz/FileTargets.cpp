@@ -59,7 +59,19 @@ public:
 
 private:
     std::vector<Bytes> seeds() const override {
-        return {bytesOf(kList), bytesOf(archive_), bytesOf(zipOf({{"../out", "x"}, {"link", "/", true}}))};
+        return {
+            bytesOf(kList),
+            bytesOf(archive_),
+            bytesOf(zipOf({{"../out", "x"}, {"link", "/", true}})),
+            bytesOf(zipOf({{"ui/a.spr", "a"}, {"option.xml", "{}"}, {"receipts/7.json", "{}"}})),
+            bytesOf(
+                zipOf({{"config.xml/"}, {"x", "x"}, {"x/y", "y"}, {".", ""}, {std::string(250, 'n'), ""}})),
+            bytesOf(zipWithDamagedEntry({{"ui/a.spr", "a"}, {"ui/c.spr", std::string(100, 'c')}}, 1)),
+            bytesOf(withStatedSize(zipOfOverlapping(2, 1 << 16), 1)),
+            bytesOf(
+                R"(<c><versionNumber>2</versionNumber><filelist><file name="receipts/7.json" size="1"/>)"
+                R"(<file name="./option.xml" size="1"/><file name="x" size="1"/><file name="x/y" size="1"/>)"
+                R"(<file name="ui/" size="1"/></filelist></c>)")};
     }
 
     void run(ByteView input) override {
@@ -70,6 +82,9 @@ private:
                           {"/IMAGE/config.xml", {isList ? text : kList}},
                           {"/IMAGE/ui/b.spr", {"bb"}}};
 
+        for (const auto& [name, content] : kPlayersFiles)
+            files::replace(URLs::SDCARD() + name, asBytes(content));
+
         const auto download = make<StorageDownloadManager>();
         download->initialised.connect(download.get(), &StorageDownloadManager::load);
         download->init();
@@ -77,7 +92,10 @@ private:
         download->dispose();
         view->removeScene<IDisplayLayer>();
 
-        // Nothing may have been written beside the storage folder.
+        // Nothing may have touched what the player keeps there, nor been written beside the storage folder.
+        for (const auto& [name, content] : kPlayersFiles) {
+            if (files::read(URLs::SDCARD() + name) != bytesOf(content)) std::abort();
+        }
         std::filesystem::remove_all(URLs::SDCARD());
         if (!std::filesystem::is_empty(platform().documentsFolder())) std::abort();
     }
@@ -85,6 +103,9 @@ private:
     static constexpr const char* kList =
         R"(<c><versionNumber>2</versionNumber><filelist><file name="ui/a.spr" size="1"/>)"
         R"(<file name="ui/b.spr" size="2"/></filelist></c>)";
+
+    static constexpr std::pair<const char*, const char*> kPlayersFiles[] = {
+        {"/option.xml", R"({"isBgm":false})"}, {"/receipts/7.json", R"({"wid":7})"}};
 
     const std::string archive_ = zipOf({{"ui/", ""}, {"ui/a.spr", "a"}});
     Serving serving_{server};

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
+#include "support/ZipBuilder.h"
 #include "web/WebInfo.h"
 
 namespace brakkon::test {
@@ -78,6 +79,34 @@ TEST_F(Journey, ReturningStart) {
     EXPECT_THAT(resourcesFetched(server()), ElementsAre("ETC1/config.xml", "ETC1/ui/common/icon_coin.spr"));
     EXPECT_EQ(files::read(damaged), whole);
     EXPECT_EQ(webInfo().profile().Wid, wid);
+}
+
+// A resource set that would write over the player's files is asked for again, the archive and the list
+// alike, and the honest one that follows is taken with the player's files as they were.
+TEST_F(Journey, AResourceSetThatTouchesThePlayersFilesIsAskedForAgain) {
+    constexpr const char* kRetry = "네트워크 상태가 좋지 않습니다\n 다시 시도하시겠습니까?";
+    const std::filesystem::path receipt = documents.path() / URLs::FOLDER_NAME / "receipts/7.json";
+    files::replace(receipt, asBytes(R"({"wid":7})"));
+    server().faults().answer(".ZIP", zipOf({{"ui/", ""}, {"option.xml", "{}"}, {"receipts/7.json", "{}"}}));
+    server().faults().answer(
+        "config.xml",
+        R"(<c><versionNumber>1</versionNumber><filelist><file name="receipts/7.json" size="1"/></filelist></c>)");
+    launch();
+    game->tapText("동의");
+
+    ASSERT_TRUE(game->runUntil([&] { return game->findText(kRetry).has_value(); }));
+    game->saveScreen("start-retry");
+    game->tapText("확인");
+    ASSERT_TRUE(game->runUntil([&] { return game->findText(kRetry).has_value(); }));
+    game->tapText("확인");
+    ASSERT_TRUE(game->runUntil([&] { return game->findText("화면을 터치해주세요.").has_value(); }));
+    EXPECT_THAT(resourcesFetched(server()),
+                ElementsAre("ZIP/ETC1.ZIP", "ZIP/ETC1.ZIP", "ETC1/config.xml", "ETC1/config.xml"));
+    EXPECT_EQ(asText(files::read(receipt).value_or(Bytes())), R"({"wid":7})");
+
+    // The options kept the terms accepted: straight to the title.
+    launch();
+    passTitle();
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ TEST(Zip, AnArchiveTellsLinksFromFilesAndChecksWhatItReads) {
     EXPECT_EQ(archive->read(1, 50'000), Bytes(50'000, 'a'));
     EXPECT_FALSE(archive->read(1, 49'999));
     EXPECT_FALSE(archive->read(3, 100));
+    // The library would give a deflated entry whole, whatever the archive states for it.
+    for (const std::uint32_t stated : {10u, 60'000u}) {
+        const auto lying =
+            ZipArchive::open(bytesOf(withStatedSize(zipOf({{"a", std::string(50'000, 'a')}}), stated)));
+        EXPECT_FALSE(lying->read(0, 100'000)) << stated;
+    }
     EXPECT_FALSE(ZipArchive::open({}));
     EXPECT_FALSE(ZipArchive::open(bytesOf("<html>")));
 }

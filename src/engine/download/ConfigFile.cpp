@@ -1,6 +1,6 @@
 #include "engine/download/ConfigFile.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include <fmt/core.h>
 
@@ -18,20 +18,32 @@ namespace {
 constexpr std::string_view kFileName = "config.xml";
 constexpr std::size_t kLargestArchive = 512 << 20;
 constexpr std::uint64_t kMostUnpackedBytes = 1 << 30;
+constexpr int kRemovalsToAnEvent = 64;
 
-bool holdsOnlySafeEntries(const ZipArchive& archive) {
+// What can be judged before anything is written: the names, and the sizes that the archive states.
+// The configuration's own name is among the names, so that a set cannot make a folder of it.
+bool isWritable(const ZipArchive& archive) {
+    std::vector<std::string> names{std::string(kFileName)};
+    std::uint64_t stated = 0;
     for (std::size_t i = 0; i < archive.entryCount(); ++i) {
-        const ZipArchive::Entry entry = archive.entry(i);
-        if (entry.kind == ZipArchive::Kind::Other || !storage::isSafeName(entry.name)) return false;
+        ZipArchive::Entry entry = archive.entry(i);
+        if (entry.kind == ZipArchive::Kind::Other || entry.size > storage::kLargestFile) return false;
+        stated += entry.size;
+        names.push_back(std::move(entry.name));
     }
-    return true;
+    return stated <= kMostUnpackedBytes && storage::areWritable(names);
 }
 
-bool isSoundList(const XmlNode& list) {
+bool isUsableList(const XmlNode& list) {
     const XmlNode files = list.child("filelist");
-    return (files.exists() || list.child("versionNumber").exists()) &&
-           std::ranges::all_of(files.children("file"),
-                               [](const XmlNode& file) { return storage::isSafeName(file.text("name")); });
+    if (!files.exists() && !list.child("versionNumber").exists()) return false;
+    std::vector<std::string> names{std::string(kFileName)};
+    for (const XmlNode& file : files.children("file")) {
+        // A final "/" would name a folder, which no download can fill.
+        names.push_back(file.text("name"));
+        if (names.back().ends_with('/')) return false;
+    }
+    return storage::areWritable(names);
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ bool ConfigFile::saveConfig(bool isComplete) const {
         "<complete>{}</complete>\r\n"
         "</config>\r\n",
         escapeXml(version), isComplete);
-    return files::replace(storage::pathOf(kFileName), asBytes(text));
+    return storage::makeWayFor(kFileName) && files::replace(storage::pathOf(kFileName), asBytes(text));
 }
 
 void ConfigFile::requestArchive() {
@@ -74,9 +86,7 @@ void ConfigFile::requestArchive() {
 
 void ConfigFile::onArchive(const HttpResponse& response) {
     archive_ = response.ok ? ZipArchive::open(response.body) : nullptr;
-    if (!archive_ || !holdsOnlySafeEntries(*archive_))
-        return storage::askToRetry({this, &ConfigFile::requestArchive});
-    unpackedBytes_ = 0;
+    if (!archive_ || !isWritable(*archive_)) return refuseArchive();
     unpackFrom(0);
 }
 
@@ -84,21 +94,35 @@ void ConfigFile::onArchive(const HttpResponse& response) {
 void ConfigFile::unpackFrom(std::size_t index) {
     if (index == archive_->entryCount()) {
         archive_.reset();
+        written_.clear();
         return requestList();
     }
 
     const ZipArchive::Entry entry = archive_->entry(index);
     if (entry.kind == ZipArchive::Kind::Folder) {
-        if (!files::createFolders(storage::pathOf(entry.name))) return storage::reportInaccessible();
+        if (!storage::makeWayFor(entry.name, &written_)) return storage::reportInaccessible();
     } else {
+        // An entry gives no more than it states, so the sizes judged up front bound what is written.
         const std::optional<Bytes> content = archive_->read(index, storage::kLargestFile);
-        if (content) unpackedBytes_ += content->size();
-        if (!content || unpackedBytes_ > kMostUnpackedBytes) {
-            return storage::askToRetry({this, &ConfigFile::requestArchive});
+        if (!content) return refuseArchive();
+        const std::string place = storage::pathOf(entry.name);
+        if (!storage::makeWayFor(entry.name, &written_) || !files::replace(place, *content)) {
+            return storage::reportInaccessible();
         }
-        if (!files::replace(storage::pathOf(entry.name), *content)) return storage::reportInaccessible();
+        written_.push_back(place);
     }
     platform().loop().post({this, [this, index] { unpackFrom(index + 1); }});
+}
+
+// Takes away what the archive has written, the newest first and a few to an event, and then asks again.
+void ConfigFile::refuseArchive() {
+    archive_.reset();
+    for (int removed = 0; removed < kRemovalsToAnEvent && !written_.empty(); ++removed) {
+        files::remove(written_.back());
+        written_.pop_back();
+    }
+    if (written_.empty()) return storage::askToRetry({this, &ConfigFile::requestArchive});
+    platform().loop().post({this, &ConfigFile::refuseArchive});
 }
 
 void ConfigFile::requestList() {
@@ -107,7 +131,7 @@ void ConfigFile::requestList() {
 
 void ConfigFile::onList(const HttpResponse& response) {
     const XmlNode list = response.ok ? XmlNode::parse(asText(response.body)) : XmlNode();
-    if (!isSoundList(list)) return storage::askToRetry({this, &ConfigFile::requestList});
+    if (!isUsableList(list)) return storage::askToRetry({this, &ConfigFile::requestList});
     listXML = list;
     listLoaded.emit();
 }

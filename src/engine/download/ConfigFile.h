@@ -2,9 +2,10 @@
 // the archive of the whole resource set, and on every start the server's file list.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Object.h"
 #include "base/Signal.h"
@@ -37,11 +38,13 @@ private:
     void requestArchive();
     void onArchive(const HttpResponse& response);
     void unpackFrom(std::size_t index);
+    void refuseArchive();
     void requestList();
     void onList(const HttpResponse& response);
 
     std::unique_ptr<ZipArchive> archive_;
-    std::uint64_t unpackedBytes_ = 0;
+    // What the archive has written so far, and the folders that it made.
+    std::vector<std::string> written_;
 };
 
 }  // namespace brakkon

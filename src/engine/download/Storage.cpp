@@ -1,11 +1,13 @@
 #include "engine/download/Storage.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/Text.h"
 #include "base/Url.h"
 #include "engine/PopUp.h"
 #include "engine/URLs.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace brakkon::storage {
@@ -13,6 +15,35 @@ namespace {
 
 std::string textureSet() {
     return std::string(HardwareInfo::TEXTURE[HardwareInfo::cpuState]);
+}
+
+// A file system takes 255 bytes to a step, and a file is first written beside its place under a longer name.
+constexpr std::size_t kLongestStep = 240;
+constexpr std::size_t kLongestName = 1024;
+
+std::string_view withoutFinalSlash(std::string_view name) {
+    return name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
+}
+
+// What the player owns, and the drafts that a save leaves beside the options.
+bool isPlayers(std::string_view step) {
+    const std::string lower = toLowerAscii(step);
+    return lower == URLs::RECEIPT_FOLDER || lower == URLs::OPTION_FILE ||
+           lower.starts_with(std::string(URLs::OPTION_FILE) + '.');
+}
+
+bool hasPlainSteps(std::string_view name) {
+    const std::vector<std::string> steps = split(name, "/");
+    return !isPlayers(steps.front()) && std::ranges::none_of(steps, [](const std::string& step) {
+        return step.empty() || step == "." || step == ".." || step.size() > kLongestStep;
+    });
+}
+
+// A name of plain steps, below the storage folder and clear of the player's files. Some systems divide steps
+// with a backslash, so a name must be plain read either way.
+bool isWritable(std::string_view name) {
+    return name.size() <= kLongestName && name.find('\0') == std::string_view::npos && hasPlainSteps(name) &&
+           hasPlainSteps(replaceAll(name, "\\", "/"));
 }
 
 }  // namespace
@@ -27,13 +58,44 @@ std::string fileAddress(std::string_view name) {
     return address;
 }
 
-bool isSafeName(std::string_view name) {
-    if (name.empty() || name.starts_with('/') || name.find('\0') != std::string_view::npos) return false;
-    return std::ranges::count(split(replaceAll(name, "\\", "/"), "/"), "..") == 0;
+bool areWritable(const std::vector<std::string>& names) {
+    // Folders and files by name. The device's storage may not tell capitals from small letters.
+    std::unordered_map<std::string, bool> isFolder;
+    const auto claim = [&](std::string_view name, bool asFolder) {
+        const auto [place, isNew] = isFolder.try_emplace(toLowerAscii(name), asFolder);
+        return isNew || place->second == asFolder;
+    };
+    for (const std::string& name : names) {
+        const std::string_view whole = withoutFinalSlash(name);
+        if (!isWritable(whole)) return false;
+        for (std::size_t end = whole.find('/'); end != std::string_view::npos;
+             end = whole.find('/', end + 1)) {
+            if (!claim(whole.substr(0, end), true)) return false;
+        }
+        if (!claim(whole, whole.size() < name.size())) return false;
+    }
+    return true;
 }
 
 std::string pathOf(std::string_view name) {
     return URLs::SDCARD() + '/' + std::string(name);
+}
+
+bool makeWayFor(std::string_view name, std::vector<std::string>* made) {
+    const std::string_view whole = withoutFinalSlash(name);
+    const bool isFolder = whole.size() < name.size();
+    for (std::size_t end = whole.find('/');; end = whole.find('/', end + 1)) {
+        const std::string place = pathOf(whole.substr(0, end));
+        const files::Kind kind = files::kindOf(place);
+        if (end == std::string_view::npos && !isFolder)
+            return kind != files::Kind::Folder || files::removeAll(place);
+        if (kind != files::Kind::Folder) {
+            if (kind != files::Kind::None && !files::removeAll(place)) return false;
+            if (!files::createFolders(place)) return false;
+            if (made) made->push_back(place);
+        }
+        if (end == std::string_view::npos) return true;
+    }
 }
 
 void askToRetry(Callback<> retry) {

@@ -18,9 +18,10 @@ bool StorageFile::check() const {
     const files::Path path = storage::pathOf(name);
     const std::optional<std::uint64_t> stored = files::size(path);
     if (stored && std::cmp_equal(*stored, size)) return false;
-    // Should either fail, so will the write, which is reported.
+    // What stands in the way goes first, links among it, so that nothing is deleted through a link that
+    // leads elsewhere. Should that fail, so will the write, which is reported.
+    storage::makeWayFor(name);
     if (stored) files::remove(path);
-    files::createFolders(path.parent_path());
     return true;
 }
 

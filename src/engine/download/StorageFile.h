@@ -15,7 +15,8 @@ class StorageFile : public Object {
 public:
     StorageFile(std::string fileName, std::int64_t fileSize) : name(std::move(fileName)), size(fileSize) {}
 
-    // Whether it must be downloaded. A stored file of another size is deleted.
+    // Whether it must be downloaded. A stored file of another size is deleted, and so is whatever stands
+    // where the file or its folders belong.
     bool check() const;
     // Tries a few times, and ends with one of the three signals.
     void downloadFile();

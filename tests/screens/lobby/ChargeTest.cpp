@@ -1,10 +1,15 @@
+#include <filesystem>
+
 #include "ShopFixture.h"
 #include "data/MessageList.h"
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
+#include "engine/URLs.h"
+#include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
 #include "screens/lobby/charge/GemPayment.h"
+#include "screens/lobby/charge/Receipt.h"
 #include "screens/lobby/event/EventPage_Monthly.h"
 #include "screens/lobby/event/WebViewPage.h"
 #include "screens/match/result/GameResultScene.h"
@@ -123,6 +128,21 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
 
     startInLobby();
     EXPECT_EQ(sent("recharge").size(), 2u);
+}
+
+// What an older resource set may have left where a receipt belongs.
+TEST(Receipts, AreKeptWhateverStandsInTheirWay) {
+    const Harness game;
+    const files::Path folder = URLs::SDCARD();
+    for (const char* left : {"receipts", "receipts/7.json/a"}) {
+        SCOPED_TRACE(left);
+        std::filesystem::remove_all(folder);
+        files::replace(folder / left, asBytes("left"));
+        Receipt{.wid = 7, .sid = 3}.keep();
+        const std::optional<Receipt> kept = Receipt::keptFor(7);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->sid, 3);
+    }
 }
 
 TEST_F(Charge, TapsAreSpacedAndIgnoredDuringAPurchase) {

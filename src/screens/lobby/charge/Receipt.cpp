@@ -1,8 +1,11 @@
 #include "screens/lobby/charge/Receipt.h"
 
+#include <fmt/core.h>
+
 #include "data/JsonField.h"
 #include "engine/Debug.h"
 #include "engine/URLs.h"
+#include "engine/download/Storage.h"
 #include "platform/Files.h"
 
 namespace brakkon {
@@ -19,8 +22,12 @@ constexpr JsonField<Receipt> kFields[] = {
     {"signature", &Receipt::signature},
 };
 
+std::string nameOf(int wid) {
+    return fmt::format("{}/{}.json", URLs::RECEIPT_FOLDER, wid);
+}
+
 std::string fileOf(int wid) {
-    return URLs::SDCARD() + "/receipts/" + std::to_string(wid) + ".json";
+    return storage::pathOf(nameOf(wid));
 }
 
 }  // namespace
@@ -36,7 +43,9 @@ std::optional<Receipt> Receipt::keptFor(int wid) {
 void Receipt::keep() const {
     JsonValue::Members members;
     for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
-    if (!files::replace(fileOf(wid), asBytes(JsonValue::object(members).dump())))
+    // An older resource set may have left a file named like the folder, or a folder named like the file.
+    if (!storage::makeWayFor(nameOf(wid)) ||
+        !files::replace(fileOf(wid), asBytes(JsonValue::object(members).dump())))
         Debug::error("cannot write " + fileOf(wid));
 }
 
