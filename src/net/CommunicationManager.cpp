@@ -85,7 +85,9 @@ void CommunicationManager::removeChannel() {
 }
 
 void CommunicationManager::reportLostConnection() {
-    showMessage(kConnectionLostMessage)->result.connect(ZoGlobals::sv, [] { navigator().openMainPage(); });
+    showMessage(kConnectionLostMessage)->result.connect(ZoGlobals::sv.get(), [] {
+        navigator().openMainPage();
+    });
 }
 
 void CommunicationManager::onTimer() {

@@ -42,7 +42,9 @@ void askToRetry(Callback<> retry) {
 }
 
 void reportInaccessible() {
-    PopUp::show("SD카드에 접근할\n 수 없습니다.")->result.connect(ZoGlobals::sv, [] { platform().exit(); });
+    PopUp::show("SD카드에 접근할\n 수 없습니다.")->result.connect(ZoGlobals::sv.get(), [] {
+        platform().exit();
+    });
 }
 
 }  // namespace brakkon::storage

@@ -64,7 +64,7 @@ struct pkOP_GAME_JOIN_ERR : Received<OP_GAME_JOIN_ERR> {
 
         const bool offersCharge = iErrorCode == kNoEnergy;
         const auto popup = showMessage(iErrorCode, offersCharge ? PopUp::CHARGE : PopUp::DEFAULT);
-        popup->result.connect(ZoGlobals::sv, [=](PopUp::Answer answer) {
+        popup->result.connect(ZoGlobals::sv.get(), [=](PopUp::Answer answer) {
             if (offersCharge && answer == PopUp::YES) {
                 navigator().openChargePage(ChargeTab::Energy);
             } else if (isShown) {
