@@ -85,9 +85,7 @@ void CommunicationManager::removeChannel() {
 }
 
 void CommunicationManager::reportLostConnection() {
-    showMessage(kConnectionLostMessage)->result.connect(ZoGlobals::sv.get(), [] {
-        navigator().openMainPage();
-    });
+    askMessage(kConnectionLostMessage, PopUp::DEFAULT, [] { navigator().openMainPage(); });
 }
 
 void CommunicationManager::onTimer() {
