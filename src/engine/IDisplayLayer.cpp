@@ -5,7 +5,7 @@
 namespace brakkon {
 
 void IDisplayLayer::onDispose() {
-    if (VexelView* view = ZoGlobals::sv) {
+    if (VexelView* view = ZoGlobals::sv.get()) {
         while (view->hasScene(this)) view->removePopUP(this);
     }
     DisplayBase::onDispose();

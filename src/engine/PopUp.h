@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/UILayer.h"
 
@@ -21,6 +22,14 @@ public:
 
     // Makes a popup with that text and applies it.
     static Ref<PopUp> show(std::string_view text, Type type = DEFAULT);
+    // Shows the text and hands the answer to a listener that belongs to the view, for an answer that leads
+    // off the screen on which it was asked (leaving the game, the main page). Once the view has left the
+    // game, as while the game shuts down, nothing is shown and nobody is asked.
+    template <class F>
+    static void ask(std::string_view text, Type type, F listener) {
+        VexelView* view = ZoGlobals::sv.get();
+        if (view) show(text, type)->result.connect(view, std::move(listener));
+    }
 
     void setText(std::string_view text);
     // Shows it on top of everything.

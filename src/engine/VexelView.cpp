@@ -21,9 +21,7 @@ VexelView::VexelView(int width, int height)
     platform().loop().post({this, [this] { init.emit(); }});
 }
 
-VexelView::~VexelView() {
-    if (ZoGlobals::sv == this) ZoGlobals::sv = nullptr;
-}
+VexelView::~VexelView() = default;
 
 void VexelView::fitTo(Size screen) {
     const Size design{_width, _height};
@@ -116,6 +114,8 @@ void VexelView::onDispose() {
     stop();
     disposeAndReset(presentScene);
     for (const auto scene : scenes_.reversed()) scene->dispose();
+    // A scene takes itself out of the list through ZoGlobals::sv, which no longer leads here.
+    scenes_.clear();
     for (Ref<IDisplayObject>* element : {&spDimm, &spLoading, &lbLoading}) disposeAndReset(*element);
     Object::onDispose();
 }

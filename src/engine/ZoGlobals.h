@@ -1,6 +1,8 @@
 // What the whole game reads: the view, and the two constants of aiming.
 #pragma once
 
+#include "base/WeakRef.h"
+
 namespace brakkon {
 
 class VexelView;
@@ -11,8 +13,8 @@ struct ZoGlobals {
     // The power of a shot at full drag.
     static constexpr int POWER = 130;
 
-    // The view sets it for as long as it exists.
-    static inline VexelView* sv = nullptr;
+    // The view sets it; it reads as null once the view has left the game.
+    static inline WeakRef<VexelView> sv;
 };
 
 }  // namespace brakkon

@@ -85,7 +85,7 @@ void CommunicationManager::removeChannel() {
 }
 
 void CommunicationManager::reportLostConnection() {
-    showMessage(kConnectionLostMessage)->result.connect(ZoGlobals::sv, [] { navigator().openMainPage(); });
+    askMessage(kConnectionLostMessage, PopUp::DEFAULT, [] { navigator().openMainPage(); });
 }
 
 void CommunicationManager::onTimer() {

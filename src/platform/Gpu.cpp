@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,11 +26,33 @@ struct Corner {
     float uv[2];
 };
 
+// The whole report of the shader compiler or of the linker, for shaders and programs alike.
+template <class GetValue, class GetLog>
+std::string infoLog(GLuint object, GetValue getValue, GetLog getLog) {
+    GLint length = 0;
+    getValue(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    GLsizei written = 0;
+    getLog(object, static_cast<GLsizei>(log.size()), &written, log.data());
+    log.resize(static_cast<std::size_t>(std::clamp<GLsizei>(written, 0, length)));
+    return log;
+}
+
+// A shader that does not compile would only show as a program that does not link, and the compiler's
+// report, which says where the mistake is, would be lost.
 void attachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        const std::string log = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+        glDeleteShader(shader);
+        const char* name = kind == GL_VERTEX_SHADER ? "vertex" : "fragment";
+        throw std::runtime_error("a GPU " + std::string(name) + " shader does not compile: " + log);
+    }
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -162,18 +185,22 @@ BlockFormat Gpu::blockFormat(ByteView block) {
 
 Gpu::Program Gpu::createProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, vertexSource);
-    attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    try {
+        attachShader(program, GL_VERTEX_SHADER, vertexSource);
+        attachShader(program, GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (const std::runtime_error&) {
+        glDeleteProgram(program);
+        throw;
+    }
     glBindAttribLocation(program, kPositionAttribute, "position");
     glBindAttribLocation(program, kUvAttribute, "uv");
     glLinkProgram(program);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
-        char log[256] = "";
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        const std::string log = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
-        throw std::runtime_error(std::string("a GPU program does not compile: ") + log);
+        throw std::runtime_error("a GPU program does not link: " + log);
     }
     loadProjection(program, state_->view);
     state_->programs.push_back(program);

@@ -42,7 +42,8 @@ public:
     static BlockFormat blockFormat(ByteView block);
 
     // GLSL ES with the attributes `position` (x, y, alpha) and `uv`, and the uniforms `projection` (mat4)
-    // and `picture` (sampler2D). Throws std::runtime_error when it does not compile.
+    // and `picture` (sampler2D). Throws std::runtime_error with the compiler's or the linker's report when a
+    // shader does not compile or the program does not link.
     Program createProgram(const std::string& vertexSource, const std::string& fragmentSource);
     void use(Program program, Blend blend);
     // Makes (0, 0) to (width, height) fill the stage.

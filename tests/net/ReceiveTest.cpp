@@ -1,6 +1,7 @@
 #include "Scenes.h"
 #include "Wire.h"
 #include "data/WeaponList.h"
+#include "engine/download/Storage.h"
 #include "platform/Loop.h"
 #include "web/Web.h"
 
@@ -288,6 +289,21 @@ TEST_F(Receiving, TheLinksOwnMessages) {
     receive(2109);
     tapSprite("btn_close");
     EXPECT_EQ(platform().loop().exitCode(), 0);
+}
+
+// The view leaves the game first when the game shuts down, and what goes after it may still report something.
+// Whatever would be answered on the view's behalf is then not asked at all.
+TEST_F(Receiving, NothingIsAskedOnceTheViewHasGone) {
+    show<FakeRoom>();
+    view->dispose();
+    receive(2109);
+    receive(2205, "f907");
+    // A broken stream counts as a lost connection.
+    receiveBytes(hex("fefcfb 0200 4908 fbfdfe"));
+    CommunicationManager::reportLostConnection();
+    storage::reportInaccessible();
+    EXPECT_THAT(view->getScenes(), IsEmpty());
+    EXPECT_FALSE(platform().loop().exitCode());
 }
 
 }  // namespace

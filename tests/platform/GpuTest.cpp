@@ -115,5 +115,34 @@ TEST_F(Drawing, UploadsEveryBlockFormatWithAllItsLevels) {
     EXPECT_EQ(gpu.textureCount(), 0);
 }
 
+TEST(GpuPrograms, SayWhichShaderFailsAndPassOnTheCompilersReport) {
+    Harness harness;
+    Gpu& gpu = platform().gpu();
+    constexpr const char* kVertex =
+        "attribute vec3 position; void main() { gl_Position = vec4(position, 1.0); }";
+    constexpr const char* kFragment = "void main() { gl_FragColor = vec4(1.0); }";
+    constexpr const char* kUndeclared = "void main() { gl_Position = vec4(nowhereDeclared); }";
+    // The fragment shader reads a varying that the vertex shader never writes.
+    constexpr const char* kUnfed =
+        "precision mediump float; varying float tint; void main() { gl_FragColor = vec4(tint); }";
+    const struct {
+        const char* vertex;
+        const char* fragment;
+        const char* opening;
+        // What only the compiler's or the linker's report would name.
+        const char* named;
+    } cases[] = {
+        {kUndeclared, kFragment, "a GPU vertex shader does not compile: ", "nowhereDeclared"},
+        {kVertex, kUndeclared, "a GPU fragment shader does not compile: ", "nowhereDeclared"},
+        {kVertex, kUnfed, "a GPU program does not link: ", "tint"},
+    };
+    for (const auto& broken : cases) {
+        EXPECT_THAT([&] { gpu.createProgram(broken.vertex, broken.fragment); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        testing::StartsWith(broken.opening), testing::HasSubstr(broken.named))));
+    }
+    gpu.use(gpu.createProgram(kVertex, kFragment), Blend::Premultiplied);
+}
+
 }  // namespace
 }  // namespace brakkon::test

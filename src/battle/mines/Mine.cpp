@@ -18,6 +18,7 @@ constexpr Point kBombStep{0, 30};
 
 Mine::Mine(Tank& owner, std::string_view sprite, const WeaponData& weapon, const MineInfo& placement)
     : IMine(sprite, "SettedMine"), tank(&owner), wd_(weapon) {
+    owner.disposed.connect(this, [this] { dispose(); });
     seq = placement.objectSequence;
     position = mapPoint(placement.posX, placement.posY);
 }

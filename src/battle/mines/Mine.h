@@ -21,7 +21,8 @@ public:
 protected:
     void explosion() override;
 
-    const Ref<Tank> tank;
+    // Its owner. It leaves the battle with it, so while it is in the battle, this is never null.
+    const WeakRef<Tank> tank;
 
 private:
     void networkDamage();

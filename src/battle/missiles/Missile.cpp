@@ -43,6 +43,7 @@ Missile::Missile(Tank& shooter, std::string_view sprite, std::string firstLabel,
       gameScene(shooter.gameScene),
       wd(weapon),
       we(WeaponEffectList::getInstance().getEffectOrPlain(&weapon, shooter.ti->tankAttackLevel)) {
+    shooter.disposed.connect(this, [this] { dispose(); });
     if (label == "Missile") _scale = we.missileSize;
     if (we.trajectory.empty()) return;
     trajectory_ = make<Trajectory>(we);
@@ -232,7 +233,8 @@ void Missile::explosionEndHandler() {
 
 void Missile::onDispose() {
     GameObject::onDispose();
-    if (tank->isDisposed()) return;
+    // Its tank has left, and with it the whole battle.
+    if (!tank) return;
     networkDamage();
     gameLayer().explosionDummyMine();
     disposed.emit();

@@ -80,7 +80,8 @@ protected:
     BattleLayer& gameLayer() const;
     void onDispose() override;
 
-    const Ref<Tank> tank;
+    // Its shooter. It leaves the battle with it, so while it is in the battle, this is never null.
+    const WeakRef<Tank> tank;
     BattleScene& gameScene;
     const WeaponData& wd;
     const WeaponEffect we;

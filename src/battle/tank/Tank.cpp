@@ -229,6 +229,7 @@ void Tank::render(VexelView& view) {
 }
 
 void Tank::onDispose() {
+    disposed.emit();
     gunBarrel->dispose();
     controlUI->dispose();
     GameObject::onDispose();

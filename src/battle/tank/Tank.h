@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/Signal.h"
 #include "battle/GameObject.h"
 #include "battle/tank/Aim.h"
 #include "battle/tank/Buff.h"
@@ -63,6 +64,9 @@ public:
 
     void setLabel(const std::string& newLabel) override;
     void render(VexelView& view) override;
+
+    // It has left the battle. What it fired or planted leaves with it.
+    Signal<> disposed;
 
     BattleScene& gameScene;
     const std::shared_ptr<const TankInfo> ti;

@@ -104,7 +104,7 @@ void askToRetry(Callback<> retry) {
 }
 
 void reportInaccessible() {
-    PopUp::show("SD카드에 접근할\n 수 없습니다.")->result.connect(ZoGlobals::sv, [] { platform().exit(); });
+    PopUp::ask("SD카드에 접근할\n 수 없습니다.", PopUp::DEFAULT, [] { platform().exit(); });
 }
 
 }  // namespace brakkon::storage

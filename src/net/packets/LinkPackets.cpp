@@ -56,7 +56,7 @@ struct PkOP_CERTIFICATION_RES : Received<OP_CERTIFICATION_RES> {
 
 struct pkOP_DISCONNECT_OVERLAP_WID : Received<OP_DISCONNECT_OVERLAP_WID> {
     void setPacket(IoSession&, ExByteArray&) override {
-        showMessage(kDuplicateLoginMessage)->result.connect(ZoGlobals::sv, [] { platform().exit(); });
+        askMessage(kDuplicateLoginMessage, PopUp::DEFAULT, [] { platform().exit(); });
     }
 };
 

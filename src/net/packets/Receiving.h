@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/MessageList.h"
 #include "engine/PopUp.h"
 #include "engine/VexelView.h"
 #include "net/Listeners.h"
@@ -23,7 +24,8 @@ void addResultPackets(PacketSelecter& selecter);
 // The present scene, if it is of that kind.
 template <class Listener>
 Listener* present() {
-    return ZoGlobals::sv->presentSceneAs<Listener>();
+    const VexelView* view = ZoGlobals::sv.get();
+    return view ? view->presentSceneAs<Listener>() : nullptr;
 }
 
 // Null unless a match is the present scene.
@@ -32,6 +34,11 @@ HudListener* hud();
 
 // A popup with the message catalogue's text for the code.
 Ref<PopUp> showMessage(int code, PopUp::Type type = PopUp::DEFAULT);
+// The same, answered on behalf of the view (see PopUp::ask).
+template <class F>
+void askMessage(int code, PopUp::Type type, F listener) {
+    PopUp::ask(MessageList::getInstance().getMessage(code), type, std::move(listener));
+}
 
 template <class ReadOne>
 auto readList(int count, ExByteArray& body, ReadOne readOne) {

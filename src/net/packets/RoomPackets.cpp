@@ -63,8 +63,7 @@ struct pkOP_GAME_JOIN_ERR : Received<OP_GAME_JOIN_ERR> {
         MyInfo::getInstance().gameWithFriend = 0;
 
         const bool offersCharge = iErrorCode == kNoEnergy;
-        const auto popup = showMessage(iErrorCode, offersCharge ? PopUp::CHARGE : PopUp::DEFAULT);
-        popup->result.connect(ZoGlobals::sv, [=](PopUp::Answer answer) {
+        askMessage(iErrorCode, offersCharge ? PopUp::CHARGE : PopUp::DEFAULT, [=](PopUp::Answer answer) {
             if (offersCharge && answer == PopUp::YES) {
                 navigator().openChargePage(ChargeTab::Energy);
             } else if (isShown) {

@@ -149,6 +149,31 @@ TEST_F(SpecialMissiles, TheRivalsNukeIsHiddenUntilItDropsAndExplodesEvenOverACha
     EXPECT_EQ(tank(0).hp(), 400);
 }
 
+TEST_F(SpecialMissiles, WhatATankFiredOrPlantedLeavesWithIt) {
+    const auto any = [](const GameObject&) { return true; };
+    const auto mine = layer().mines.add<DefaultMine>(
+        tank(1), "Ticker", *special(kTicker), MineInfo{.objectSequence = 7, .posX = kFarX, .posY = kGround});
+    const auto nuke =
+        layer().mines.add<MiniNukeMine>(tank(1), *special(kMiniNuke), MineInfo{.objectSequence = 3});
+    beginTurn(0);
+    layer().shoot(shot(kSeq));
+    ASSERT_TRUE(runUntil([&] { return layer().missiles.find(any) != nullptr; }, 5s));
+    const Ref<GameObject> missile(layer().missiles.find(any));
+    layer().objectAction({3, 4, kCliff + 50, 100, kFarX, kGround, 20, 20});
+    step(3);
+
+    tank(0).dispose();
+    tank(1).dispose();
+    EXPECT_TRUE(missile->isDisposed());
+    EXPECT_TRUE(mine->isDisposed());
+    EXPECT_TRUE(nuke->isDisposed());
+    // The server's notices for them may still come.
+    layer().setDamage({.tankOrderIndex = 1, .damages = {hit(0, 77, 400)}});
+    layer().explosionMine({0, 0, 7, 8, kFarX, kGround, 20, 20});
+    advance(2s);
+    EXPECT_FALSE(layer().missiles.find(any));
+}
+
 }  // namespace
 
 }  // namespace brakkon::test
