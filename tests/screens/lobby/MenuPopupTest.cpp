@@ -155,10 +155,13 @@ TEST_F(MenuPopup, EveryHelpPageIsReachedByItsButton) {
         {{408, 350}, "011"},    {kCorner, "000"}};
 
     openFromMenu("게임소개");
+    game->advance(2s);
+    EXPECT_FALSE(game->findSprite("help_close")) << "the lesson's close button is not the menu's";
     for (const auto& [at, page] : kWalk) {
         touch(at);
         game->advance(2s);
         ASSERT_TRUE(game->findSprite(page)) << page;
+        EXPECT_TRUE(game->findSprite("help_close")) << "stays from the first lesson page on: " << page;
         game->saveScreen(std::string("help-") + page);
     }
     touch(kCorner);
