@@ -3,6 +3,7 @@
 #include "messenger/KakaoInterface.h"
 #include "screens/lobby/help/HelpLayer.h"
 #include "screens/lobby/help/HelpRoutes.h"
+#include "screens/lobby/invite/AddList.h"
 #include "support/PageHarness.h"
 #include "web/Web.h"
 
@@ -140,6 +141,17 @@ TEST_F(Invitations, AfterTheLastRewardThePanelIsGone) {
     game->tapSprite("btn_close");
     openFromMenu("친구추가");
     EXPECT_FALSE(game->findSprite("friend_invite_2"));
+}
+
+TEST(AddListItem, ShowsTheWholeNicknameBesideItsButton) {
+    PageHarness harness;
+    constexpr const char* kLongName = "아주아주긴이름을가진초대할친구";
+    harness.openPage()->add<AddListItem>({}, InviteCandidate{.nickname = kLongName});
+    harness.step(2);
+    harness.saveScreen("invitation-long-name");
+    const std::optional<Rect> name = harness.findText(kLongName);
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->right(), harness.findSprite("btn_F_invite")->x);
 }
 
 constexpr Point kCorner{778, 26};
