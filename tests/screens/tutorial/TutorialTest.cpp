@@ -86,6 +86,24 @@ TEST_F(Tutorial, TheFirstTwoLessonsRepeatAfterAMissAndTheLastTwoGoOn) {
     }
 }
 
+TEST_F(Tutorial, TouchesDuringTheHandsDemonstrationsKeepNoTapOnNextFromCounting) {
+    TutorialPlayer player = openAt(ShotTitle);
+    const Point tank{250, 289};
+    for (const LessonStep hand : {ShotRadar, WindNow, ItemLoaded, SupportMarks}) {
+        player.playTo(hand);
+        const Point next = game.findSprite("tutorial_btn_next").value().center();
+        game.tap(next);
+        game.step(40);
+        game.tap(tank);
+        game.drag(tank, tank + TutorialPlayer::kCalmPull);
+        game.tap(next);
+        player.awaitTurn();
+        const LessonStep shown = player.step();
+        game.tapSprite("tutorial_btn_next");
+        EXPECT_NE(player.step(), shown) << "after the hand of step " << static_cast<int>(hand);
+    }
+}
+
 TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     TutorialPlayer player = openAt(ShotRadar);
     player.pull(TutorialPlayer::kCalmPull);
