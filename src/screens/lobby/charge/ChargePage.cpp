@@ -72,8 +72,9 @@ void ChargePage::build() {
 void ChargePage::setChargeData() {
     if (type == ChargeTab::Cash) {
         for (const auto& product : webInfo().vecWebChargeData) {
-            gemButtons_.push_back(addColumn(product->GameBalance, product->RechargeAmount,
-                                            {this, [this, product] { buyGems(*product); }}));
+            const auto price = addColumn(product->GameBalance, product->RechargeAmount,
+                                         {this, [this, product] { buyGems(*product); }});
+            if (price) gemButtons_.push_back(price);
         }
     }
     for (const auto& goods : webInfo().getChargeGoods(static_cast<int>(type))) {
@@ -106,7 +107,6 @@ void ChargePage::render() {
 void ChargePage::enableGemButtons(bool isEnabled) {
     areGemButtonsEnabled_ = isEnabled;
     for (const auto& button : gemButtons_) {
-        if (!button) continue;
         button->enable = isEnabled;
         button->setLabel(isEnabled ? "DEFAULT" : "OFF");
     }

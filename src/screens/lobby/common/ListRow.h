@@ -31,7 +31,7 @@ protected:
     // A medal for the first three places, and the number for the others.
     void addRankBadge(int listIdx);
 
-    // A text that is wider than its room, squeezed into it. The caller places and adds it.
+    // A label of the text, squeezed into its room when it is wider. The caller places and adds it.
     static Ref<Label> fitted(std::string_view text, LabelStyle style, double room);
 
     void addPhotoFrame(Point position);
