@@ -70,9 +70,15 @@ void LessonScript::next() {
 void LessonScript::judge(bool isHit) {
     if (const LessonPage* verdict = verdictOf(step_, isHit)) {
         enter(verdict->step, verdict);
-    } else if (step_ == ItemDemo || step_ == SupportDemo) {
+    } else if (step_ == WindDemo || step_ == ItemDemo) {
+        // The press that fired this shot left the words as they were. Next again under the same words would
+        // look as if that press had been lost, so the lesson goes on to the words that follow.
+        do {
+            next();
+        } while (!pageOf(step_));
+    } else if (step_ == SupportDemo) {
         next();
-    } else if (step_ == ShotDemo || step_ == WindDemo) {
+    } else if (step_ == ShotDemo) {
         // The player may practise before going on to the shot that counts.
         overlay_.showNext(true);
         isTutorial_ = false;
