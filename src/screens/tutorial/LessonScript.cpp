@@ -1,6 +1,7 @@
 #include "screens/tutorial/LessonScript.h"
 
 #include <numbers>
+#include <utility>
 
 #include "engine/HardwareInfo.h"
 #include "screens/tutorial/TutorialGameUILayer.h"
@@ -54,6 +55,8 @@ LessonScript::LessonScript(TutorialScene& scene, LessonOverlay& overlay) : scene
 }
 
 void LessonScript::next() {
+    // Next may be pressed while a practice shot flies; that shot is not the one that the next step asks for.
+    isPracticeFlying_ = scene_.hud().isShoot;
     const LessonStep step = successorOf(step_);
     enter(step, pageOf(step));
     if (step < WindTitle) {
@@ -68,6 +71,7 @@ void LessonScript::next() {
 }
 
 void LessonScript::judge(bool isHit) {
+    if (std::exchange(isPracticeFlying_, false)) return;
     if (const LessonPage* verdict = verdictOf(step_, isHit)) {
         enter(verdict->step, verdict);
     } else if (step_ == WindDemo || step_ == ItemDemo) {

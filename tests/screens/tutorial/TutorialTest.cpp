@@ -138,6 +138,12 @@ TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     player.playTo(ShotDemo);
     EXPECT_TRUE(player.shoot(TutorialPlayer::kCalmPull));
     EXPECT_EQ(player.step(), ShotDemo);
+    // Next while a practice shot flies: the shot that counts is still to come.
+    player.pull(TutorialPlayer::kCalmPull);
+    game.tapSprite("tutorial_btn_next");
+    EXPECT_TRUE(player.awaitTurn());
+    EXPECT_EQ(player.step(), ShotTrial);
+    EXPECT_FALSE(game.findText("조작 성공"));
 
     player.playTo(ShotTrial);
     // From where the next button was.
