@@ -50,8 +50,7 @@ void WebInfo::showNetworkErrorOn(UILayer_Bytolbar& page) {
 void WebInfo::showNetworkErrorOnTop() {
     const auto onAnswer = [this] {
         web().retry();
-        // If another request has got the queue through meanwhile, nobody is left to lower the overlay.
-        if (web().isBusy()) ZoGlobals::sv->isLoading = currentLoadingState;
+        ZoGlobals::sv->isLoading = currentLoadingState;
     };
     make<MsgBox>(kNetworkError, MsgBox::OK, MsgBox::Completion(this, onAnswer))->showOnTop();
 }

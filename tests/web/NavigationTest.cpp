@@ -65,10 +65,16 @@ TEST_F(Navigation, OnAPageWithoutAWorkingControlTheCloseButtonRetriesToo) {
 
 TEST_F(Navigation, WithoutAPageAnyButtonRetriesAndBringsTheOverlayBack) {
     page->dispose();
-    failCheck();
-    tapSprite("btn_close");
-    EXPECT_THAT(screens.opened, ElementsAre("tank"));
-    EXPECT_TRUE(view->isLoading);
+    for (const bool isSentMeanwhile : {false, true}) {
+        failCheck();
+        // As the next request of anyone would, so that the retry finds nothing left to send.
+        if (isSentMeanwhile) web().retry();
+        settle();
+        tapSprite("btn_close");
+        EXPECT_TRUE(view->isLoading) << isSentMeanwhile;
+        takeSent();
+    }
+    EXPECT_THAT(screens.opened, ElementsAre("tank", "tank"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/tutorial/LessonScript.h"
 
 #include <numbers>
+#include <utility>
 
 #include "engine/HardwareInfo.h"
 #include "screens/tutorial/TutorialGameUILayer.h"
@@ -54,6 +55,8 @@ LessonScript::LessonScript(TutorialScene& scene, LessonOverlay& overlay) : scene
 }
 
 void LessonScript::next() {
+    // Next may be pressed while a practice shot flies; that shot is not the one that the next step asks for.
+    isPracticeFlying_ = scene_.hud().isShoot;
     const LessonStep step = successorOf(step_);
     enter(step, pageOf(step));
     if (step < WindTitle) {
@@ -68,11 +71,18 @@ void LessonScript::next() {
 }
 
 void LessonScript::judge(bool isHit) {
+    if (std::exchange(isPracticeFlying_, false)) return;
     if (const LessonPage* verdict = verdictOf(step_, isHit)) {
         enter(verdict->step, verdict);
-    } else if (step_ == ItemDemo || step_ == SupportDemo) {
+    } else if (step_ == WindDemo || step_ == ItemDemo) {
+        // The press that fired this shot left the words as they were. Next again under the same words would
+        // look as if that press had been lost, so the lesson goes on to the words that follow.
+        do {
+            next();
+        } while (!pageOf(step_));
+    } else if (step_ == SupportDemo) {
         next();
-    } else if (step_ == ShotDemo || step_ == WindDemo) {
+    } else if (step_ == ShotDemo) {
         // The player may practise before going on to the shot that counts.
         overlay_.showNext(true);
         isTutorial_ = false;

@@ -36,6 +36,7 @@ private:
     Demonstration demonstration_{scene_, overlay_};
     LessonStep step_ = LessonStep::ShotTitle;
     bool isTutorial_ = true;
+    bool isPracticeFlying_ = false;
 };
 
 }  // namespace brakkon

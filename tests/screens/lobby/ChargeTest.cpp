@@ -108,6 +108,23 @@ TEST_F(Charge, AReceiptOutlivesItsPage) {
     expectBalances();
 }
 
+TEST_F(Charge, TheGemPricesAreOffWhileAPaymentIsOpenOnAnyGemPage) {
+    open(ChargeTab::Cash);
+    server().faults().delay("/messenger/purchase", 3000);
+    payFor("5000");
+    game->step(2);
+    game->saveScreen("charge-gems-waiting");
+    EXPECT_TRUE(game->findSprite("btn_gray_s", "OFF"));
+    EXPECT_FALSE(game->findSprite("btn_gray_s", "DEFAULT"));
+
+    open(ChargeTab::Cash);
+    EXPECT_TRUE(game->findSprite("btn_gray_s", "OFF")) << "on a page opened meanwhile";
+    expectBox(kBought55);
+    game->step(2);
+    EXPECT_FALSE(game->findSprite("btn_gray_s", "OFF"));
+    EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
+}
+
 TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     open(ChargeTab::Cash);
     server().faults().garble("recharge");

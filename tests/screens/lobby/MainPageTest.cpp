@@ -33,18 +33,42 @@ struct MainPageTest : HubFixture {
 
 TEST_F(MainPageTest, TheLeagueIsSortedAndStandsUnderItsOwnTab) {
     enter();
-    game->tapText("친구와대전");
     pushRanking({{900, "꼴찌", 1}, {901, "아홉글자가넘는아주긴이름", 50}, {wid, "나", 50}});
     game->saveScreen("main-league-short");
     EXPECT_LT(game->findText("나")->y, game->findText("아홉글자가넘는아주긴이름")->y);
     EXPECT_LT(game->findText("아홉글자가넘는아주긴이름")->y, game->findText("꼴찌")->y);
     EXPECT_TRUE(shows("Lv.7") && game->findSprite("icon_rank", "ranking03"));
-    EXPECT_FALSE(shows("친구리스트"));
 
     pushRanking({});
     game->saveScreen("main-league-empty");
     EXPECT_TRUE(game->findSprite("league_main_league_1"));
     EXPECT_FALSE(shows("꼴찌") || game->findSprite("league_icon_league"));
+}
+
+TEST_F(MainPageTest, ARankingLeavesAnOpenPanelOpenAndFollowsWhenItCloses) {
+    enter();
+    const struct {
+        const char* opener;
+        const char* title;
+        const char* screen;
+    } kPanels[] = {{"친구와대전", "친구리스트", "main-ranked-under-friends"},
+                   {"보조탱크", "친구 탱크 선택", "main-ranked-under-tanks"}};
+    for (const auto& [opener, title, screen] : kPanels) {
+        game->tapText(opener);
+        game->step(2);
+        pushRanking({{900, "꼴찌", 1}});
+        game->saveScreen(screen);
+        EXPECT_TRUE(shows(title)) << title;
+        EXPECT_FALSE(shows("꼴찌")) << title;
+        EXPECT_TRUE(shows("초보포병")) << "the panel's own row: " << title;
+
+        server().journal().clear();
+        game->tapSprite("btn_close");
+        game->step(3);
+        EXPECT_FALSE(shows(title));
+        EXPECT_EQ(frames(2665).size(), 1u) << title;
+        EXPECT_TRUE(game->runUntil([&] { return shows("초보포병"); })) << "the league list: " << title;
+    }
 }
 
 TEST_F(MainPageTest, TheResetNoticeCountsDaysAndThenHours) {

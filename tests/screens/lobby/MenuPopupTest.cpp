@@ -3,6 +3,7 @@
 #include "messenger/KakaoInterface.h"
 #include "screens/lobby/help/HelpLayer.h"
 #include "screens/lobby/help/HelpRoutes.h"
+#include "screens/lobby/invite/AddList.h"
 #include "support/PageHarness.h"
 #include "web/Web.h"
 
@@ -142,6 +143,17 @@ TEST_F(Invitations, AfterTheLastRewardThePanelIsGone) {
     EXPECT_FALSE(game->findSprite("friend_invite_2"));
 }
 
+TEST(AddListItem, ShowsTheWholeNicknameBesideItsButton) {
+    PageHarness harness;
+    constexpr const char* kLongName = "아주아주긴이름을가진초대할친구";
+    harness.openPage()->add<AddListItem>({}, InviteCandidate{.nickname = kLongName});
+    harness.step(2);
+    harness.saveScreen("invitation-long-name");
+    const std::optional<Rect> name = harness.findText(kLongName);
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->right(), harness.findSprite("btn_F_invite")->x);
+}
+
 constexpr Point kCorner{778, 26};
 
 TEST_F(MenuPopup, EveryHelpPageIsReachedByItsButton) {
@@ -155,10 +167,13 @@ TEST_F(MenuPopup, EveryHelpPageIsReachedByItsButton) {
         {{408, 350}, "011"},    {kCorner, "000"}};
 
     openFromMenu("게임소개");
+    game->advance(2s);
+    EXPECT_FALSE(game->findSprite("help_close")) << "the lesson's close button is not the menu's";
     for (const auto& [at, page] : kWalk) {
         touch(at);
         game->advance(2s);
         ASSERT_TRUE(game->findSprite(page)) << page;
+        EXPECT_TRUE(game->findSprite("help_close")) << "stays from the first lesson page on: " << page;
         game->saveScreen(std::string("help-") + page);
     }
     touch(kCorner);

@@ -86,6 +86,50 @@ TEST_F(Tutorial, TheFirstTwoLessonsRepeatAfterAMissAndTheLastTwoGoOn) {
     }
 }
 
+// What the player sees when the lesson next waits for them: a tap on next that leads back to the same words
+// looks as if it had been lost.
+TEST_F(Tutorial, EveryShownNextChangesTheWordsOnScreenAtItsFirstTap) {
+    TutorialPlayer player = openAt(ShotTitle);
+    struct Screen {
+        LessonStep step;
+        bool isNextShown;
+        std::vector<std::string> texts;
+    };
+    std::vector<Screen> screens;
+    player.onStep = [&] {
+        screens.push_back({player.step(), game.findSprite("tutorial_btn_next").has_value(), game.texts()});
+    };
+    player.playTo(End);
+
+    for (std::size_t i = 1; i < screens.size(); ++i) {
+        if (!screens[i - 1].isNextShown) continue;
+        EXPECT_NE(screens[i].texts, screens[i - 1].texts)
+            << "the tap on next at step " << static_cast<int>(screens[i - 1].step) << " led to step "
+            << static_cast<int>(screens[i].step);
+    }
+}
+
+TEST_F(Tutorial, TouchesDuringTheHandsDemonstrationsKeepNoTapOnNextFromCounting) {
+    TutorialPlayer player = openAt(ShotTitle);
+    const Point tank{250, 289};
+    for (const LessonStep hand : {ShotRadar, WindNow, ItemLoaded, SupportMarks}) {
+        player.playTo(hand);
+        const Point next = game.findSprite("tutorial_btn_next").value().center();
+        game.tap(next);
+        game.step(40);
+        game.tap(tank);
+        game.drag(tank, tank + TutorialPlayer::kCalmPull);
+        game.tap(next);
+        player.awaitTurn();
+        // Some demonstrations lead straight on to the player's own shot.
+        if (!game.findSprite("tutorial_btn_next")) continue;
+        const LessonStep shown = player.step();
+        game.tapSprite("tutorial_btn_next");
+        EXPECT_NE(player.step(), shown) << "after the hand of step " << static_cast<int>(hand);
+        player.awaitTurn();
+    }
+}
+
 TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     TutorialPlayer player = openAt(ShotRadar);
     player.pull(TutorialPlayer::kCalmPull);
@@ -94,6 +138,12 @@ TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     player.playTo(ShotDemo);
     EXPECT_TRUE(player.shoot(TutorialPlayer::kCalmPull));
     EXPECT_EQ(player.step(), ShotDemo);
+    // Next while a practice shot flies: the shot that counts is still to come.
+    player.pull(TutorialPlayer::kCalmPull);
+    game.tapSprite("tutorial_btn_next");
+    EXPECT_TRUE(player.awaitTurn());
+    EXPECT_EQ(player.step(), ShotTrial);
+    EXPECT_FALSE(game.findText("조작 성공"));
 
     player.playTo(ShotTrial);
     // From where the next button was.

@@ -72,8 +72,9 @@ void ChargePage::build() {
 void ChargePage::setChargeData() {
     if (type == ChargeTab::Cash) {
         for (const auto& product : webInfo().vecWebChargeData) {
-            addColumn(product->GameBalance, product->RechargeAmount,
-                      {this, [this, product] { buyGems(*product); }});
+            const auto price = addColumn(product->GameBalance, product->RechargeAmount,
+                                         {this, [this, product] { buyGems(*product); }});
+            if (price) gemButtons_.push_back(price);
         }
     }
     for (const auto& goods : webInfo().getChargeGoods(static_cast<int>(type))) {
@@ -81,17 +82,34 @@ void ChargePage::setChargeData() {
     }
 }
 
-void ChargePage::addColumn(int amount, int price, Callback<> onBuy) {
-    if (columns_ == kColumns) return;
+Ref<UIElement> ChargePage::addColumn(int amount, int price, Callback<> onBuy) {
+    if (columns_ == kColumns) return nullptr;
     const Variant& variant = variantOf(type);
     const Point column = kFirstColumn + kColumnStep * columns_++;
     add<SpriteElement>(column, "charge_img" + std::to_string(columns_), variant.picture);
     add<SpriteElement>(column + kAmountIcon, "icon_charge", variant.icon);
     add<Label>(column + kAmount, "X " + std::to_string(amount),
                lettering::line(18, Align::Center, lettering::kYellow));
-    addButton(column + kPriceButton, "btn_gray_s", std::move(onBuy));
+    auto button = addButton(column + kPriceButton, "btn_gray_s", std::move(onBuy));
     add<SpriteElement>(column + kPriceIcon, variant.priceIcon);
     add<Label>(column + kPrice, std::to_string(price), lettering::line(19));
+    return button;
+}
+
+void ChargePage::render() {
+    // A payment opens and ends on many roads, some of them with no page at all, so the buttons look at it
+    // each frame.
+    if (const bool isFree = !GemPayment::getInstance().isOpen(); isFree != areGemButtonsEnabled_)
+        enableGemButtons(isFree);
+    LobbyPage::render();
+}
+
+void ChargePage::enableGemButtons(bool isEnabled) {
+    areGemButtonsEnabled_ = isEnabled;
+    for (const auto& button : gemButtons_) {
+        button->enable = isEnabled;
+        button->setLabel(isEnabled ? "DEFAULT" : "OFF");
+    }
 }
 
 bool ChargePage::passesGuard() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screens/lobby/common/LobbyPage.h"
 #include "ui/Navigator.h"
@@ -13,11 +14,14 @@ class ChargePage final : public LobbyPage {
 public:
     explicit ChargePage(ChargeTab tab = ChargeTab::Cash);
 
+    void render() override;
+
 private:
     void load();
     void build();
     void setChargeData();
-    void addColumn(int amount, int price, Callback<> onBuy);
+    Ref<UIElement> addColumn(int amount, int price, Callback<> onBuy);
+    void enableGemButtons(bool isEnabled);
     bool passesGuard();
     void buyGems(const WebChargeData& product);
     void buyGoods(const WebGoodData& goods);
@@ -29,6 +33,9 @@ private:
     int columns_ = 0;
     // Runs for a while after each tap on a price, and keeps a double tap from buying twice.
     Handle tmDimm;
+    // They look and are off while a payment is open, whichever page it began on.
+    std::vector<Ref<UIElement>> gemButtons_;
+    bool areGemButtonsEnabled_ = true;
 };
 
 }  // namespace brakkon

@@ -35,6 +35,8 @@ public:
     bool buy(Order order);
     // Sends again the receipt that the signed-in player has left unanswered, if there is one.
     void resume();
+    // A payment is under way, or a kept receipt is being sent again: no other can start.
+    bool isOpen() const { return order_.has_value(); }
 
 private:
     friend Singleton;

@@ -45,6 +45,13 @@ void ListRow::addRankBadge(int listIdx) {
     }
 }
 
+Ref<Label> ListRow::fitted(std::string_view text, LabelStyle style, double room) {
+    auto label = make<Label>(text, style);
+    if (label->width() <= room) return label;
+    style.scaleX = room / label->width();
+    return make<Label>(text, style);
+}
+
 void ListRow::addPhotoFrame(Point position) {
     loadDirectly({"/ui/main/user_pic_bg.spr"});
     photoPosition_ = position;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/Label.h"
 #include "screens/lobby/common/SteadyElement.h"
 #include "ui/UILayer_Bytolbar.h"
 
@@ -28,6 +30,9 @@ protected:
     void showAsOwn(bool isOwn) { uiBg->show(isOwn ? "myslot" : "f_list_slot"); }
     // A medal for the first three places, and the number for the others.
     void addRankBadge(int listIdx);
+
+    // A label of the text, squeezed into its room when it is wider. The caller places and adds it.
+    static Ref<Label> fitted(std::string_view text, LabelStyle style, double room);
 
     void addPhotoFrame(Point position);
     // Replaces the photo; "" leaves the frame empty. It is fetched when the row first comes into view.

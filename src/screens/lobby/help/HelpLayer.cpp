@@ -21,7 +21,8 @@ HelpLayer::HelpLayer() {
     background_ = add<SpriteElement>({}, "bg_popup_s1");
     background_->visble = false;
     picture_ = add<DisplayGroup>({});
-    add<SpriteElement>(kCloseButton, "help_close");
+    close_ = add<SpriteElement>(kCloseButton, "help_close");
+    close_->visble = false;
     load(std::string(help::kMenu));
 }
 
@@ -51,6 +52,7 @@ void HelpLayer::showOnceLoaded() {
     for (const std::string& label : labels)
         picture_->add<SpriteElement>({}, szmenu, label)->isStop = help::isLesson(szmenu);
     background_->visble = true;
+    if (help::isLesson(szmenu)) close_->visble = true;
     unload(std::exchange(shown_, szmenu));
 }
 

@@ -28,6 +28,8 @@ private:
 
     Ref<SpriteElement> background_;
     Ref<DisplayGroup> picture_;
+    // Shown from the first lesson page on.
+    Ref<SpriteElement> close_;
 };
 
 }  // namespace brakkon

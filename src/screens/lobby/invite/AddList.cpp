@@ -1,7 +1,6 @@
 #include "screens/lobby/invite/AddList.h"
 
 #include "base/Numbers.h"
-#include "base/Text.h"
 #include "panels/Lettering.h"
 #include "screens/lobby/common/Sprites.h"
 #include "web/Web.h"
@@ -16,10 +15,10 @@ constexpr int kFirstRows = 10;
 constexpr int kRowsAbove = 4;
 constexpr int kRowsBelow = 9;
 
-// As much as fits beside the button.
-constexpr std::size_t kNicknameLength = 9;
 constexpr Point kPhoto{12, 9};
 constexpr Point kNickname{78, 37};
+// Up to the button.
+constexpr double kNicknameRoom = 210;
 constexpr Point kInviteButton{297, 11};
 
 }  // namespace
@@ -28,8 +27,10 @@ AddListItem::AddListItem(const InviteCandidate& data) {
     loadDirectly({"/ui/main/btn_F_invite.spr"});
     addPhotoFrame(kPhoto);
     showPhoto(data.profile_image_url);
-    add<Label>(kNickname, firstCharacters(data.nickname, kNicknameLength),
-               lettering::gothic(lettering::line(25, Align::Left)));
+    const auto nickname =
+        fitted(data.nickname, lettering::gothic(lettering::line(25, Align::Left)), kNicknameRoom);
+    nickname->moveTo(kNickname);
+    addChild(nickname);
     ueinvite = add<UIElement>(kInviteButton, "btn_F_invite");
     ueinvite->soundType = SoundType::Button;
     if (data.isInvited) showAsInvited();

@@ -93,8 +93,9 @@ void ListArea::show(Tab tab, const Ref<ScrollList>& shown) {
 
 void ListArea::showLeague(const std::vector<LeagueUserInfo>& rows) {
     leagueLength = rows.size();
-    // The server may send it at any time, and it must not stand under another list's heading.
-    removePanel();
+    // The server may send it at any time, and a panel stays until the player closes it: the ranking then
+    // marks the league tab beneath, and its list is asked for again when the panel closes.
+    if (!panel_.empty()) return drawTabs();
     show(Tab::League, make<LeagueList>(rows));
 }
 

@@ -29,11 +29,7 @@ void PlayerRow::write(Ref<Label>& label, Point position, std::string_view text, 
                       double room) {
     if (label && label->text() == text) return;
     disposeAt(label);
-    label = make<Label>(text, style);
-    if (label->width() > room) {
-        style.scaleX = room / label->width();
-        label = make<Label>(text, style);
-    }
+    label = fitted(text, style, room);
     label->moveTo(position);
     addChild(label);
 }
