@@ -9,32 +9,9 @@ namespace {
 
 constexpr double kPercent = 100;
 
-struct MissileName {
-    std::string_view name;
-    MissileClass missile;
-};
-
-constexpr MissileName kMissileNames[] = {
-    {"DelverMissile", MissileClass::DelverMissile},
-    {"UpperAttackMissile", MissileClass::UpperAttackMissile},
-    {"StriderMissile", MissileClass::StriderMissile},
-    {"DualDropMissile", MissileClass::DualDropMissile},
-    {"TickerMissile", MissileClass::TickerMissile},
-    {"MiniNukeMissile", MissileClass::MiniNukeMissile},
-    {"CarpetBombingMissile", MissileClass::CarpetBombingMissile},
-    {"PhotonTorrentMissile", MissileClass::PhotonTorrentMissile},
-    {"GuidedAmblishMissile", MissileClass::GuidedAmblishMissile},
-    {"TeleportMissile", MissileClass::TeleportMissile},
-    {"DrainMissile", MissileClass::DrainMissile},
-    {"PoisionBomberMissile", MissileClass::PoisionBomberMissile},
-    {"PinpointedBombMissile", MissileClass::PinpointedBombMissile},
-    {"VolcanoMissile", MissileClass::VolcanoMissile},
-};
-
-// A name that is not known gives the default class, so that the weapon can still be fired.
-MissileClass missileClass(std::string_view name) {
-    const MissileName* known = lookup::first(kMissileNames, &MissileName::name, name);
-    return known ? known->missile : MissileClass::DefaultMissile;
+// A name that no kind bears gives the plain shell, so that the weapon can still be fired.
+MissileKind missileKind(const XmlNode& row) {
+    return MissileKind::named(row.text("missileName")).value_or(MissileKind());
 }
 
 GunBarrelClass gunBarrelClass(std::string_view name) {
@@ -71,7 +48,7 @@ WeaponData readWeapon(const XmlNode& row) {
         .itemIndex = row.integer("itemIndex"),
         .group = row.text("group"),
         .gunBarrel = gunBarrelClass(row.text("gunBarrel")),
-        .missile = missileClass(row.text("missileName")),
+        .missile = missileKind(row),
         .sprName = row.text("sprName"),
         .effName = row.text("effName"),
         .effSound = row.text("effSound"),

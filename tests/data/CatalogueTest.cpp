@@ -90,13 +90,13 @@ TEST_F(CatalogueTest, AWeaponScalesItsPercentagesAndFallsBackToTheDefaultClasses
     const WeaponData& known = *weapons.getWeapon("A");
     EXPECT_DOUBLE_EQ(known.damageRate, 0.12);
     EXPECT_EQ(known.gunBarrel, GunBarrelClass::BalancerGunBarrel);
-    EXPECT_EQ(known.missile, MissileClass::VolcanoMissile);
+    EXPECT_EQ(known.missile.name(), "VolcanoMissile");
     ASSERT_EQ(known.missileinfos.size(), 2U);
     EXPECT_DOUBLE_EQ(known.missileinfos[0].power, -0.055);
     EXPECT_EQ(known.missileinfos[1].angle, 1);
     EXPECT_EQ(known.explosioninfos.at(0).x, 35);
     EXPECT_EQ(weapons.getWeapon("B")->gunBarrel, GunBarrelClass::DefaultGunBarrel);
-    EXPECT_EQ(weapons.getWeapon("B")->missile, MissileClass::DefaultMissile);
+    EXPECT_EQ(weapons.getWeapon("B")->missile.name(), "DefaultMissile");
 }
 
 TEST_F(CatalogueTest, TheWeaponDrawPrefersWhatHasJustBeenUnlocked) {
