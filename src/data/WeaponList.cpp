@@ -1,8 +1,13 @@
 #include "data/WeaponList.h"
 
+#include <set>
+
+#include <fmt/core.h>
+
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "data/Lookup.h"
+#include "engine/Debug.h"
 
 namespace brakkon {
 namespace {
@@ -109,8 +114,14 @@ WeaponList::Draw WeaponList::getRandomWeapon(const std::string& group, int wins)
 }
 
 void WeaponList::parse(const XmlNode& root) {
+    // Each name that no kind bears is reported once, with the first weapon that gives it.
+    std::set<std::string> strangers;
     for (const XmlNode& row : root.children("weapon")) {
         WeaponData weapon = readWeapon(row);
+        const std::string missile = row.text("missileName");
+        if (!missile.empty() && weapon.missile.name() != missile && strangers.insert(missile).second)
+            Debug::error(fmt::format("no kind of missile is called {}: {} fires the plain shell", missile,
+                                     weapon.name));
         WeaponData& record =
             row.flag("exWeapon") ? special_[keyOf(weapon.itemIndex, weapon.group)] : normal_[weapon.name];
         record = std::move(weapon);
