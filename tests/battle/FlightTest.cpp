@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "battle/hud/ControlUI.h"
 #include "battle/missiles/FlightPath.h"
+#include "net/Listeners.h"
 #include "sandbox/match/Flight.h"
 
 namespace brakkon::test {
@@ -44,8 +45,10 @@ TEST(FlightPath, EndsHoweverShortOrLongItIs) {
 
 // The points of the client's animation, and whether the referee's are the same.
 testing::AssertionResult fliesAlike(Point from, int degrees, int power, int wind) {
-    // The client keeps the notice's power as a hundredth, and the turn's wind in tenths.
-    const FlightPath client({from, degrees, toInt32(power / 100.0 * 100), wind * 10}, kMap);
+    // As a missile flies the track of a fire notice, in the wind of the turn-start message.
+    const FlightPath client({from, degrees, FlightPath::powerOf(FlightPath::hundredthOf(power)),
+                             wind * MatchListener::kWindScale},
+                            kMap);
     std::vector<sandbox::Spot> shown;
     for (const Point point : client.points()) shown.push_back({toInt32(point.x), toInt32(point.y)});
     const std::vector<sandbox::Spot> judged =
