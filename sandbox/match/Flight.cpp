@@ -26,29 +26,8 @@ double radians(int degrees) {
     return degrees * kPi / 180;
 }
 
-double drift(const Battlefield& field) {
-    return field.wind * 10 / 400.0 * kGravity;
-}
-
-std::vector<Spot> pathOf(const Battlefield& field, Spot start, Aim aim) {
-    // The client keeps a hundredth of the power, and so loses a unit of some values.
-    const int speed = toInt32(aim.power / 100.0 * 100);
-    const double vx = speed * std::cos(radians(aim.angle));
-    const double vy = speed * std::sin(radians(aim.angle));
-    const int slant = std::abs(aim.angle % 180);
-    const double leading = slant < 45 || slant > 135 ? vx : vy;
-    const double step = leading == 0 ? 0.1 : 1 / std::abs(leading);
-    const double wind = drift(field);
-
-    std::vector<Spot> path;
-    for (double t = step; std::ssize(path) < kMostPoints; t += step) {
-        const Spot& point = path.emplace_back(Spot{toInt32(vx * t + wind * t * t + start.x),
-                                                   toInt32(-(vy * t - 0.5 * kGravity * t * t) + start.y)});
-        if (point.y > field.terrain.height() + kMargin || point.x < -kMargin ||
-            point.x > field.terrain.width() + kMargin)
-            break;
-    }
-    return path;
+double drift(int wind) {
+    return wind * 10 / 400.0 * kGravity;
 }
 
 std::int64_t squaredDistance(Spot a, Spot b) {
@@ -91,17 +70,36 @@ std::optional<std::size_t> arrival(const std::vector<Spot>& path, std::size_t st
 // The power that takes a shell at that angle through the offset, if any does.
 std::optional<int> powerThrough(const Battlefield& field, int angle, int dx, int dy) {
     const double slope = std::tan(radians(angle));
-    const double squaredTime = (dy + dx * slope) / (kGravity / 2 + drift(field) * slope);
+    const double squaredTime = (dy + dx * slope) / (kGravity / 2 + drift(field.wind) * slope);
     const double power =
-        (dx - drift(field) * squaredTime) / std::cos(radians(angle)) / std::sqrt(squaredTime);
+        (dx - drift(field.wind) * squaredTime) / std::cos(radians(angle)) / std::sqrt(squaredTime);
     if (!(power > 0 && power <= kFullPower)) return std::nullopt;
     return toInt32(std::round(power));
 }
 
 }  // namespace
 
+std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHeight) {
+    // The client keeps a hundredth of the power, and so loses a unit of some values.
+    const int speed = toInt32(aim.power / 100.0 * 100);
+    const double vx = speed * std::cos(radians(aim.angle));
+    const double vy = speed * std::sin(radians(aim.angle));
+    const int slant = std::abs(aim.angle % 180);
+    const double leading = slant < 45 || slant > 135 ? vx : vy;
+    const double step = leading == 0 ? 0.1 : 1 / std::abs(leading);
+    const double pull = drift(wind);
+
+    std::vector<Spot> path;
+    for (double t = step; std::ssize(path) < kMostPoints; t += step) {
+        const Spot& point = path.emplace_back(Spot{toInt32(vx * t + pull * t * t + start.x),
+                                                   toInt32(-(vy * t - 0.5 * kGravity * t * t) + start.y)});
+        if (point.y > mapHeight + kMargin || point.x < -kMargin || point.x > mapWidth + kMargin) break;
+    }
+    return path;
+}
+
 Flight::Flight(const Battlefield& field, Spot start, Aim aim) {
-    std::vector<Spot> path = pathOf(field, start, aim);
+    std::vector<Spot> path = pathOf(start, aim, field.wind, field.terrain.width(), field.terrain.height());
     Fuse fuse;
     std::size_t index = 0;
     // The client gives up a shell that crosses the left edge, even if the wind would bring it back.

@@ -22,6 +22,10 @@ struct Track {
     Aim aim;
 };
 
+// The points that the client computes for a shell's animation, one a pixel or so after the other, from the
+// first after the start until a little beyond the map's sides or bottom. The wind is the turn's.
+std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHeight);
+
 struct Flight {
     Flight(const Battlefield& field, Spot start, Aim aim);
 

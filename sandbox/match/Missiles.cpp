@@ -96,7 +96,7 @@ void markForNuke(Shot& shot, int sequence, Spot impact) {
 }
 
 struct Kind {
-    std::string_view missile;
+    MissileKind missile;
     void (*landing)(Shot& shot, int sequence, Spot impact);
 };
 
@@ -119,10 +119,11 @@ constexpr Kind kKinds[] = {
 }  // namespace
 
 void land(Shot& shot, int sequence, const Flight& flight) {
-    if (shot.weapon.missile == "GuidedAmblishMissile" && homeIn(shot, sequence, flight)) return;
+    if (shot.weapon.fires("GuidedAmblishMissile") && homeIn(shot, sequence, flight)) return;
     if (!flight.hasStruck) return;
-    const Kind* kind = findBy(kKinds, &Kind::missile, shot.weapon.missile);
-    if (!kind) return burst(shot, sequence, flight.end);
+    const auto kind =
+        std::ranges::find_if(kKinds, [&](const Kind& row) { return shot.weapon.fires(row.missile); });
+    if (kind == std::end(kKinds)) return burst(shot, sequence, flight.end);
     // Otherwise the client would play none of it.
     if (flight.isSeenToEnd) kind->landing(shot, sequence, flight.end);
 }

@@ -24,8 +24,8 @@ std::optional<Status::Kind> Status::grantedBy(const Weapon& item) {
 }
 
 std::optional<Status::Kind> Status::inflictedBy(const Weapon& weapon) {
-    if (weapon.missile == "PoisionBomberMissile") return Poison;
-    if (weapon.missile == "DefaultMissile" && weapon.turns > 0) return Stop;
+    if (weapon.fires("PoisionBomberMissile")) return Poison;
+    if (weapon.fires("DefaultMissile") && weapon.turns > 0) return Stop;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MissileKind.h"
 #include "sandbox/store/Account.h"
 
 namespace brakkon::sandbox {
@@ -21,6 +22,8 @@ struct WeaponRow {
 
 struct Weapon {
     double rate() const { return damagePercent / 100.0; }
+    // Whether its own missile is of that kind.
+    bool fires(MissileKind kind) const { return missile == kind.name(); }
 
     std::string name;
     // Of a special weapon: the item, the races that have it and the energy that it costs.

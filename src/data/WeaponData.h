@@ -5,28 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MissileKind.h"
+
 namespace brakkon {
 
-// The battle classes that a weapon can name. The battle builds the object for each.
+// The gun barrels that a weapon can name. The battle builds the object for each, as it does for each
+// `MissileKind`.
 enum class GunBarrelClass { DefaultGunBarrel, BalancerGunBarrel };
-
-enum class MissileClass {
-    DefaultMissile,
-    DelverMissile,
-    UpperAttackMissile,
-    StriderMissile,
-    DualDropMissile,
-    TickerMissile,
-    MiniNukeMissile,
-    CarpetBombingMissile,
-    PhotonTorrentMissile,
-    GuidedAmblishMissile,
-    TeleportMissile,
-    DrainMissile,
-    PoisionBomberMissile,
-    PinpointedBombMissile,
-    VolcanoMissile,
-};
 
 // The item indexes that the client gives a meaning of their own.
 namespace item {
@@ -63,7 +48,7 @@ struct WeaponData {
     int itemIndex = 0;
     std::string group;
     GunBarrelClass gunBarrel = GunBarrelClass::DefaultGunBarrel;
-    MissileClass missile = MissileClass::DefaultMissile;
+    MissileKind missile;
 
     // Empty for an item that only changes the default weapon or applies an effect.
     std::string sprName;

@@ -1,40 +1,22 @@
 #include "data/WeaponList.h"
 
+#include <set>
+
+#include <fmt/core.h>
+
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "data/Lookup.h"
+#include "engine/Debug.h"
 
 namespace brakkon {
 namespace {
 
 constexpr double kPercent = 100;
 
-struct MissileName {
-    std::string_view name;
-    MissileClass missile;
-};
-
-constexpr MissileName kMissileNames[] = {
-    {"DelverMissile", MissileClass::DelverMissile},
-    {"UpperAttackMissile", MissileClass::UpperAttackMissile},
-    {"StriderMissile", MissileClass::StriderMissile},
-    {"DualDropMissile", MissileClass::DualDropMissile},
-    {"TickerMissile", MissileClass::TickerMissile},
-    {"MiniNukeMissile", MissileClass::MiniNukeMissile},
-    {"CarpetBombingMissile", MissileClass::CarpetBombingMissile},
-    {"PhotonTorrentMissile", MissileClass::PhotonTorrentMissile},
-    {"GuidedAmblishMissile", MissileClass::GuidedAmblishMissile},
-    {"TeleportMissile", MissileClass::TeleportMissile},
-    {"DrainMissile", MissileClass::DrainMissile},
-    {"PoisionBomberMissile", MissileClass::PoisionBomberMissile},
-    {"PinpointedBombMissile", MissileClass::PinpointedBombMissile},
-    {"VolcanoMissile", MissileClass::VolcanoMissile},
-};
-
-// A name that is not known gives the default class, so that the weapon can still be fired.
-MissileClass missileClass(std::string_view name) {
-    const MissileName* known = lookup::first(kMissileNames, &MissileName::name, name);
-    return known ? known->missile : MissileClass::DefaultMissile;
+// A name that no kind bears gives the plain shell, so that the weapon can still be fired.
+MissileKind missileKind(const XmlNode& row) {
+    return MissileKind::named(row.text("missileName")).value_or(MissileKind());
 }
 
 GunBarrelClass gunBarrelClass(std::string_view name) {
@@ -71,7 +53,7 @@ WeaponData readWeapon(const XmlNode& row) {
         .itemIndex = row.integer("itemIndex"),
         .group = row.text("group"),
         .gunBarrel = gunBarrelClass(row.text("gunBarrel")),
-        .missile = missileClass(row.text("missileName")),
+        .missile = missileKind(row),
         .sprName = row.text("sprName"),
         .effName = row.text("effName"),
         .effSound = row.text("effSound"),
@@ -132,8 +114,14 @@ WeaponList::Draw WeaponList::getRandomWeapon(const std::string& group, int wins)
 }
 
 void WeaponList::parse(const XmlNode& root) {
+    // Each name that no kind bears is reported once, with the first weapon that gives it.
+    std::set<std::string> strangers;
     for (const XmlNode& row : root.children("weapon")) {
         WeaponData weapon = readWeapon(row);
+        const std::string missile = row.text("missileName");
+        if (!missile.empty() && weapon.missile.name() != missile && strangers.insert(missile).second)
+            Debug::error(fmt::format("no kind of missile is called {}: {} fires the plain shell", missile,
+                                     weapon.name));
         WeaponData& record =
             row.flag("exWeapon") ? special_[keyOf(weapon.itemIndex, weapon.group)] : normal_[weapon.name];
         record = std::move(weapon);

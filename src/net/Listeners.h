@@ -128,7 +128,10 @@ protected:
 
 class MatchListener {
 public:
-    // Ten times the server's value.
+    // The match flies with this many times the wind of the turn-start message.
+    static constexpr int kWindScale = 10;
+
+    // The match's wind, already scaled.
     virtual void setWind(int wind) = 0;
     virtual void setSuddenCounter(int counter) = 0;
 

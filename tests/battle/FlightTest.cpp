@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Numbers.h"
 #include "battle/hud/ControlUI.h"
 #include "battle/missiles/FlightPath.h"
+#include "net/Listeners.h"
+#include "sandbox/match/Flight.h"
 
 namespace brakkon::test {
 namespace {
@@ -38,6 +41,53 @@ TEST(FlightPath, EndsHoweverShortOrLongItIs) {
     }
     EXPECT_EQ(FlightPath({.from = {0, 0}, .degrees = 90, .power = 30000}, kMap).points().size(), 6000u);
     EXPECT_LT(framesOf(FlightPath({.from = {100, 100}}, kMap)), 20);
+}
+
+// The points of the client's animation, and whether the referee's are the same.
+testing::AssertionResult fliesAlike(Point from, int degrees, int power, int wind) {
+    // As a missile flies the track of a fire notice, in the wind of the turn-start message.
+    const FlightPath client({from, degrees, FlightPath::powerOf(FlightPath::hundredthOf(power)),
+                             wind * MatchListener::kWindScale},
+                            kMap);
+    std::vector<sandbox::Spot> shown;
+    for (const Point point : client.points()) shown.push_back({toInt32(point.x), toInt32(point.y)});
+    const std::vector<sandbox::Spot> judged =
+        sandbox::pathOf({toInt32(from.x), toInt32(from.y)}, {degrees, power}, wind, kMap.width, kMap.height);
+    if (shown == judged) return testing::AssertionSuccess();
+    const auto apart = std::ranges::mismatch(shown, judged).in1 - shown.begin();
+    return testing::AssertionFailure()
+           << "from " << from.x << ", " << from.y << " at " << degrees << " degrees, power " << power
+           << ", wind " << wind << ": apart from point " << apart << " of " << shown.size() << " and "
+           << judged.size();
+}
+
+// The referee judges a shot by the points that the client will show, so both must fly it alike, to the pixel.
+TEST(FlightPath, IsTheRefereesToThePixel) {
+    constexpr Point kMiddle{640, 500};
+    constexpr int kStrongestWind = 5;
+    // The weakest and the strongest, and some that lose a unit to the hundredth.
+    for (const int power : {0, 1, 29, 57, 100, 116, sandbox::kFullPower}) {
+        for (int degrees = 0; degrees <= 360; ++degrees) {
+            for (const int wind : {-kStrongestWind, 0, kStrongestWind})
+                ASSERT_TRUE(fliesAlike(kMiddle, degrees, power, wind));
+        }
+    }
+    // Level, steep, and where the time step changes its axis.
+    for (const int degrees : {0, 44, 45, 90, 135, 136, 180, 270}) {
+        for (int power = 0; power <= sandbox::kFullPower; ++power) {
+            for (int wind = -kStrongestWind; wind <= kStrongestWind; ++wind)
+                ASSERT_TRUE(fliesAlike(kMiddle, degrees, power, wind));
+        }
+    }
+    // Cut short by the map's sides and bottom.
+    for (const Point from : {Point{0, 700}, Point{kMap.width, 700}, Point{640, kMap.height}}) {
+        for (int degrees = 0; degrees <= 360; degrees += 15) {
+            for (const int power : {1, 64, sandbox::kFullPower}) {
+                for (const int wind : {-kStrongestWind, kStrongestWind})
+                    ASSERT_TRUE(fliesAlike(from, degrees, power, wind));
+            }
+        }
+    }
 }
 
 TEST(AimMarks, AShellOfTheMarkedPowerPassesThroughTheTarget) {

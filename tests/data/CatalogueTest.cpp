@@ -12,13 +12,16 @@
 #include "data/TipList.h"
 #include "data/WeaponEffectList.h"
 #include "data/WeaponList.h"
+#include "engine/Debug.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
+#include "platform/Platform.h"
 #include "support/Harness.h"
 
 namespace brakkon::test {
 namespace {
 
+using testing::AllOf;
 using testing::DoubleEq;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -81,22 +84,30 @@ TEST_F(CatalogueTest, WeaponsAreKeyedByNameOrByItemIndex) {
 }
 
 TEST_F(CatalogueTest, AWeaponScalesItsPercentagesAndFallsBackToTheDefaultClasses) {
+    Debug::start(platform().stage(), "CONSOLE");
+    testing::internal::CaptureStderr();
     auto& weapons = loaded<WeaponList>(R"(
         <weapon name="A" damageRate="12.9" gunBarrel="BalancerGunBarrel" missileName="VolcanoMissile">
           <missile power="-5.5" delay="7"/> <explosion rateSize="0.9" x="35"/> <missile angle="1"/>
         </weapon>
-        <weapon name="B" gunBarrel="Catapult" missileName="Cow"/>)");
+        <weapon name="B" gunBarrel="Catapult" missileName="Cow"/>
+        <weapon name="C" missileName="Cow"/> <weapon name="D" missileName="volcanoMissile"/> <weapon name="E"/>)");
+    // Once for each name that no kind bears; a row without one takes the plain shell without a word.
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, AllOf(HasSubstr(" Cow: B "), HasSubstr(" volcanoMissile: D ")));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 2);
 
     const WeaponData& known = *weapons.getWeapon("A");
     EXPECT_DOUBLE_EQ(known.damageRate, 0.12);
     EXPECT_EQ(known.gunBarrel, GunBarrelClass::BalancerGunBarrel);
-    EXPECT_EQ(known.missile, MissileClass::VolcanoMissile);
+    EXPECT_EQ(known.missile.name(), "VolcanoMissile");
     ASSERT_EQ(known.missileinfos.size(), 2U);
     EXPECT_DOUBLE_EQ(known.missileinfos[0].power, -0.055);
     EXPECT_EQ(known.missileinfos[1].angle, 1);
     EXPECT_EQ(known.explosioninfos.at(0).x, 35);
     EXPECT_EQ(weapons.getWeapon("B")->gunBarrel, GunBarrelClass::DefaultGunBarrel);
-    EXPECT_EQ(weapons.getWeapon("B")->missile, MissileClass::DefaultMissile);
+    for (const char* name : {"B", "C", "D", "E"})
+        EXPECT_EQ(weapons.getWeapon(name)->missile.name(), "DefaultMissile") << name;
 }
 
 TEST_F(CatalogueTest, TheWeaponDrawPrefersWhatHasJustBeenUnlocked) {

@@ -14,7 +14,6 @@
 namespace brakkon::test {
 namespace {
 
-using enum MissileClass;
 using ResourceSet = ShippedData;
 
 // Labels, each with the events that it sends, in order. One that nobody waits on must send none.
@@ -27,20 +26,20 @@ const Labels kPicture{{"DEFAULT", kSilent}};
 const Labels kShell{{"Missile", kSilent}, {"Explosion", kEnds}};
 const Labels kTank{{"Normal", kSilent}, {"Move", kSilent}, {"Shot", kFires},
                    {"Hit", kEnds},      {"Die", kEnds},    {"DieLoop", kSilent}};
-const std::map<MissileClass, Labels> kLabelsOfClass{
-    {UpperAttackMissile, {{"Satellite", kFires}, {"Laser", kSilent}}},
-    {StriderMissile, {{"Satellite", kFires}, {"Laser", kSilent}}},
-    {DualDropMissile, {{"SubMissile", kSilent}}},
-    {TickerMissile, {{"SettedMine", kSilent}}},
-    {MiniNukeMissile, {{"SettedMine", kSilent}, {"SubMissile", kSilent}}},
-    {CarpetBombingMissile, {{"Guide", kSilent}, {"SubMissile", kSilent}}},
-    {PhotonTorrentMissile, {{"Guide", kSilent}, {"SubMissile", kSilent}}},
-    {GuidedAmblishMissile, {{"Detected", kSilent}}},
-    {TeleportMissile, {{"Teleport", kEnds}, {"TeleportGO", kEnds}}},
-    {DrainMissile, {{"Drainblood", kSilent}, {"ExplosionDrainBlood", kEnds}}},
-    {PoisionBomberMissile, {{"Buff", kSilent}}},
-    {PinpointedBombMissile, {{"SubMissile", kSilent}}},
-    {VolcanoMissile, {{"Guide", kSilent}, {"SubMissile", kSilent}}},
+const std::map<MissileKind, Labels> kLabelsOfClass{
+    {"UpperAttackMissile", {{"Satellite", kFires}, {"Laser", kSilent}}},
+    {"StriderMissile", {{"Satellite", kFires}, {"Laser", kSilent}}},
+    {"DualDropMissile", {{"SubMissile", kSilent}}},
+    {"TickerMissile", {{"SettedMine", kSilent}}},
+    {"MiniNukeMissile", {{"SettedMine", kSilent}, {"SubMissile", kSilent}}},
+    {"CarpetBombingMissile", {{"Guide", kSilent}, {"SubMissile", kSilent}}},
+    {"PhotonTorrentMissile", {{"Guide", kSilent}, {"SubMissile", kSilent}}},
+    {"GuidedAmblishMissile", {{"Detected", kSilent}}},
+    {"TeleportMissile", {{"Teleport", kEnds}, {"TeleportGO", kEnds}}},
+    {"DrainMissile", {{"Drainblood", kSilent}, {"ExplosionDrainBlood", kEnds}}},
+    {"PoisionBomberMissile", {{"Buff", kSilent}}},
+    {"PinpointedBombMissile", {{"SubMissile", kSilent}}},
+    {"VolcanoMissile", {{"Guide", kSilent}, {"SubMissile", kSilent}}},
 };
 
 Bytes packed(const std::string& path) {
@@ -143,7 +142,7 @@ TEST_F(ResourceSet, HasEveryItemsUseAndBuff) {
             labels.insert({{"Hit", kEnds}, {"Reflect", kEnds}});
         } else if (weapon->itemIndex == item::kShield) {
             labels["Hit"] = kEnds;
-        } else if (weapon->turn > 0 && weapon->missile != MiniNukeMissile) {
+        } else if (weapon->turn > 0 && weapon->missile != "MiniNukeMissile") {
             labels["Buff"] = kSilent;
         }
         expectSprite(weapon->sprName.empty() ? weapon->effName : weapon->sprName, labels);

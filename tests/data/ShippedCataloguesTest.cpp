@@ -14,7 +14,6 @@ namespace brakkon::test {
 namespace {
 
 using namespace testing;
-using enum MissileClass;
 using ShippedCatalogues = ShippedData;
 
 TEST_F(ShippedCatalogues, EveryTankHasADescriptionAndAWeaponThatCarves) {
@@ -30,11 +29,12 @@ TEST_F(ShippedCatalogues, EveryTankHasADescriptionAndAWeaponThatCarves) {
 }
 
 TEST_F(ShippedCatalogues, EveryWeaponCanBeFiredAndEveryBattleClassIsUsed) {
-    const std::set kFromMissileRows{CarpetBombingMissile, PinpointedBombMissile, PhotonTorrentMissile,
-                                    VolcanoMissile, TickerMissile};
-    const std::set kFromExplosionRows{DelverMissile, StriderMissile, DualDropMissile, UpperAttackMissile};
+    const std::set<MissileKind> kFromMissileRows{"CarpetBombingMissile", "PinpointedBombMissile",
+                                                 "PhotonTorrentMissile", "VolcanoMissile", "TickerMissile"};
+    const std::set<MissileKind> kFromExplosionRows{"DelverMissile", "StriderMissile", "DualDropMissile",
+                                                   "UpperAttackMissile"};
     std::set<GunBarrelClass> barrels;
-    std::set<MissileClass> missiles;
+    std::set<MissileKind> missiles;
     for (const WeaponData* weapon : firingWeapons()) {
         SCOPED_TRACE(weapon->name);
         barrels.insert(weapon->gunBarrel);
@@ -48,7 +48,7 @@ TEST_F(ShippedCatalogues, EveryWeaponCanBeFiredAndEveryBattleClassIsUsed) {
         }
     }
     EXPECT_EQ(barrels.size(), 2U);
-    EXPECT_EQ(missiles.size(), 15U);
+    EXPECT_EQ(missiles.size(), MissileKind::kCount);
 }
 
 TEST_F(ShippedCatalogues, EachRaceHasThreeChoicesInEachSlotAndAWeaponForEach) {
@@ -77,14 +77,14 @@ TEST_F(ShippedCatalogues, ItemsThatTheBattleKnowsByIndexOrBySpriteAreWhatItExpec
     EXPECT_EQ(special(item::kDoubleShot)->sprName, "");
     EXPECT_TRUE(special(item::kCounterAttack)->hasOption("CounterAttack"));
     EXPECT_TRUE(special(item::kShield)->hasOption("Shield"));
-    EXPECT_EQ(special(item::kTeleportShot)->missile, TeleportMissile);
+    EXPECT_EQ(special(item::kTeleportShot)->missile.name(), "TeleportMissile");
     EXPECT_GE(special(item::kEmpShot)->turn, 1);
     EXPECT_GE(special(item::kStoneGaze)->turn, 1);
 
     // The battle draws these sprites by name, and only their items load them.
     for (const WeaponData* weapon : specialWeapons()) {
-        EXPECT_EQ(weapon->missile == PoisionBomberMissile, weapon->name == "PoisonBomber");
-        EXPECT_EQ(weapon->missile == DrainMissile, weapon->name == "DrainShot");
+        EXPECT_EQ(weapon->missile == "PoisionBomberMissile", weapon->name == "PoisonBomber");
+        EXPECT_EQ(weapon->missile == "DrainMissile", weapon->name == "DrainShot");
         EXPECT_EQ(weapon->hasOption("CounterAttack"), weapon->name == "CounterAttack");
         EXPECT_EQ(weapon->hasOption("Interceptor"), weapon->name == "Interceptor");
     }
@@ -100,8 +100,8 @@ TEST_F(ShippedCatalogues, StartingTanksFireOnlyWhatTheTutorialCanPlay) {
         }
     }
     for (const int id : ids) {
-        EXPECT_THAT(defaultWeapon(TankList::getInstance().getTankForID(id, 0).value()).missile,
-                    AnyOf(DefaultMissile, DelverMissile, UpperAttackMissile))
+        EXPECT_THAT(defaultWeapon(TankList::getInstance().getTankForID(id, 0).value()).missile.name(),
+                    AnyOf("DefaultMissile", "DelverMissile", "UpperAttackMissile"))
             << id;
     }
 }

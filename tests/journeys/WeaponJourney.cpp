@@ -1,4 +1,4 @@
-#include <map>
+#include <algorithm>
 #include <set>
 
 #include "application/Journey.h"
@@ -16,8 +16,13 @@ struct Moment {
     int framesLater = 14;
 };
 
+struct KindMoment {
+    MissileKind missile;
+    Moment moment;
+};
+
 Moment momentOf(const sandbox::Weapon& weapon) {
-    static const std::map<std::string, Moment> kMoments{
+    static constexpr KindMoment kMoments[] = {
         {"DelverMissile", {"Explosion", 6}},
         {"UpperAttackMissile", {"Laser", 2}},
         {"StriderMissile", {"Laser", 7}},
@@ -33,8 +38,9 @@ Moment momentOf(const sandbox::Weapon& weapon) {
         {"TeleportMissile", {"TeleportGO", 8}},
         {"DrainMissile", {"Drainblood", 10}},
     };
-    const auto found = kMoments.find(weapon.missile);
-    return found == kMoments.end() ? Moment{} : found->second;
+    const auto found =
+        std::ranges::find_if(kMoments, [&](const KindMoment& row) { return weapon.fires(row.missile); });
+    return found == std::end(kMoments) ? Moment{} : found->moment;
 }
 
 // Nothing of the shot is still in the air or waiting to be shown.

@@ -226,9 +226,9 @@ TEST_F(SandboxReferee, ItemsCostEnergyRestForATurnAndCanBeRecharged) {
 // A client waits for ever for a fire notice that is due, and calls its volleys from the further notices.
 TEST_F(SandboxReferee, EveryWeaponHurtsAndSendsTheNoticesThatItsMissileWaitsFor) {
     const Catalogue catalogue(options.catalogues);
-    const std::set<std::string> volleys = {"CarpetBombingMissile", "PinpointedBombMissile",
-                                           "PhotonTorrentMissile", "DualDropMissile",
-                                           "StriderMissile",       "UpperAttackMissile"};
+    const std::vector<MissileKind> volleys = {"CarpetBombingMissile", "PinpointedBombMissile",
+                                              "PhotonTorrentMissile", "DualDropMissile",
+                                              "StriderMissile",       "UpperAttackMissile"};
     const Weapon& plain = catalogue.defaultWeapon(catalogue.model(11));
     startDuel();
     const Battlefield fresh = match().field();
@@ -239,14 +239,14 @@ TEST_F(SandboxReferee, EveryWeaponHurtsAndSendsTheNoticesThatItsMissileWaitsFor)
         Tank& shooter = tank(match().turnTank().index);
         const Tank& target = tank(1 - shooter.seat());
         // A guided shell dives onto the first enemy that it nears, which may be the support tank.
-        if (weapon.missile == "GuidedAmblishMissile") tank(target.index + 2).hp = 0;
+        if (weapon.fires("GuidedAmblishMissile")) tank(target.index + 2).hp = 0;
         shooter.weapon = weapon.itemIndex == 0 ? &weapon : &plain;
         shooter.slots[0] = {&weapon, 0};
         player.clear();
         if (weapon.itemIndex != 0) player.send(Message(2335).i8(shooter.index).i16(weapon.itemIndex));
         fire(player, match().aimAt(target.index));
 
-        EXPECT_EQ(target.hp < target.maxHp, weapon.missile != "MiniNukeMissile");
+        EXPECT_EQ(target.hp < target.maxHp, !weapon.fires("MiniNukeMissile"));
         EXPECT_EQ(std::ranges::count(player.opcodes(), 2342), weapon.shots);
         Reader notice = player.take(2342);
         read(notice, "bssii");
@@ -256,11 +256,11 @@ TEST_F(SandboxReferee, EveryWeaponHurtsAndSendsTheNoticesThatItsMissileWaitsFor)
         EXPECT_TRUE(passesThrough(tracks.at(explosions.at(0)[0] - tracks[0][0]), 0,
                                   {explosions[0][1], explosions[0][2]}));
         const std::size_t rows = weapon.missiles.size() + weapon.explosions.size();
-        if (volleys.contains(weapon.missile)) {
+        if (std::ranges::any_of(volleys, [&](MissileKind kind) { return weapon.fires(kind); })) {
             Reader carpet = player.take(2346);
             EXPECT_THAT(read(carpet, "bi"), ElementsAre(shooter.index, tracks[0][0]));
             EXPECT_EQ(readList(carpet, "iiiiisss").size(), rows);
-        } else if (weapon.missile == "VolcanoMissile" || weapon.missile == "TickerMissile") {
+        } else if (weapon.fires("VolcanoMissile") || weapon.fires("TickerMissile")) {
             Reader extra = player.take(2345);
             EXPECT_THAT(read(extra, "bis"), ElementsAre(shooter.index, tracks[0][0], _));
             EXPECT_EQ(readList(extra, "iiiss").size(), rows);

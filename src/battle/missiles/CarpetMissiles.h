@@ -37,6 +37,8 @@ public:
 private:
     void callVolley(Point at) override;
 };
+template <>
+struct MissileOf<"CarpetBombingMissile"> : std::type_identity<CarpetBombingMissile> {};
 
 class PinpointedBombMissile final : public BombingMissile {
 public:
@@ -45,6 +47,8 @@ public:
 private:
     void callVolley(Point at) override;
 };
+template <>
+struct MissileOf<"PinpointedBombMissile"> : std::type_identity<PinpointedBombMissile> {};
 
 // Opens a gate at the starts of its first two beams.
 class PhotonTorrentMissile final : public BombingMissile {
@@ -58,6 +62,8 @@ private:
 
     std::vector<Ref<GameObject>> gates_;
 };
+template <>
+struct MissileOf<"PhotonTorrentMissile"> : std::type_identity<PhotonTorrentMissile> {};
 
 // Drops all of its bombs at once.
 class DualDropMissile final : public CarpetMissile {
@@ -67,6 +73,8 @@ public:
 private:
     void callVolley(Point at) override;
 };
+template <>
+struct MissileOf<"DualDropMissile"> : std::type_identity<DualDropMissile> {};
 
 // Calls one satellite after another.
 class StriderMissile final : public CarpetMissile {
@@ -76,6 +84,8 @@ public:
 private:
     void callVolley(Point at) override;
 };
+template <>
+struct MissileOf<"StriderMissile"> : std::type_identity<StriderMissile> {};
 
 // Calls its satellites at once. Without a server it places them itself.
 class UpperAttackMissile final : public CarpetMissile {
@@ -85,5 +95,7 @@ public:
 private:
     void callVolley(Point at) override;
 };
+template <>
+struct MissileOf<"UpperAttackMissile"> : std::type_identity<UpperAttackMissile> {};
 
 }  // namespace brakkon

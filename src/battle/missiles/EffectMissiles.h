@@ -18,6 +18,8 @@ private:
 
     RowTimer timer_;
 };
+template <>
+struct MissileOf<"DelverMissile"> : std::type_identity<DelverMissile> {};
 
 // Hovers where the server reports that it has found a target, and then dives onto that.
 class GuidedAmblishMissile final : public Missile {
@@ -31,6 +33,8 @@ private:
     // There is at least one record.
     const ExpInfo& target() const;
 };
+template <>
+struct MissileOf<"GuidedAmblishMissile"> : std::type_identity<GuidedAmblishMissile> {};
 
 // Moves the shooter, and pulls other tanks to where it stood.
 class TeleportMissile final : public Missile {
@@ -43,6 +47,8 @@ private:
     void moveTanks();
     void arrive();
 };
+template <>
+struct MissileOf<"TeleportMissile"> : std::type_identity<TeleportMissile> {};
 
 // After its explosion, a drop of blood flies from the drained tank and heals the shooter.
 class DrainMissile final : public Missile {
@@ -57,5 +63,7 @@ private:
     DrainHPInfo di_;
     Ref<GameObject> drop_;
 };
+template <>
+struct MissileOf<"DrainMissile"> : std::type_identity<DrainMissile> {};
 
 }  // namespace brakkon

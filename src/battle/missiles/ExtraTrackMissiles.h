@@ -26,6 +26,8 @@ private:
     void networkDamage() override { applyOwnHits(); }
     Ref<Missile> makeChild() override;
 };
+template <>
+struct MissileOf<"VolcanoMissile"> : std::type_identity<VolcanoMissile> {};
 
 // Throws mines, which explode where they land or stay there.
 class TickerMissile final : public ScatterMissile {
@@ -37,6 +39,8 @@ private:
     Ref<Missile> makeChild() override;
     void plant();
 };
+template <>
+struct MissileOf<"TickerMissile"> : std::type_identity<TickerMissile> {};
 
 // Bursts and flies on, for as long as the server has another track for it.
 class PoisionBomberMissile final : public Missile {
@@ -47,6 +51,8 @@ private:
     void startHitProcess(Point at) override;
     void networkDamage() override { applyOwnHits(); }
 };
+template <>
+struct MissileOf<"PoisionBomberMissile"> : std::type_identity<PoisionBomberMissile> {};
 
 // Plants the marks for nukes, unseen by the other player.
 class MiniNukeMissile final : public Missile {
@@ -56,5 +62,7 @@ public:
 private:
     void startHitProcess(Point at) override;
 };
+template <>
+struct MissileOf<"MiniNukeMissile"> : std::type_identity<MiniNukeMissile> {};
 
 }  // namespace brakkon

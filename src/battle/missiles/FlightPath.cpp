@@ -13,6 +13,7 @@ constexpr std::size_t kMostPoints = 6000;
 constexpr int kMargin = 300;
 constexpr double kTimeStepAtRest = 0.1;
 constexpr double kStrideFactor = 0.8;
+constexpr double kHundred = 100;
 
 // The time in which the shell moves one pixel along the axis that dominates at launch.
 double timeStep(int degrees, double vx, double vy) {
@@ -26,6 +27,14 @@ double whole(double value) {
 }
 
 }  // namespace
+
+double FlightPath::hundredthOf(int power) {
+    return power / kHundred;
+}
+
+int FlightPath::powerOf(double hundredth) {
+    return toInt32(hundredth * kHundred);
+}
 
 FlightPath::FlightPath(const Launch& launch, Size map) {
     const Point start{whole(launch.from.x), whole(launch.from.y)};

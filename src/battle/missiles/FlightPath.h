@@ -14,6 +14,11 @@ public:
     // The wind's pull, as a share of gravity, is the wind divided by this.
     static constexpr double kWindDivisor = 400;
 
+    // A missile keeps the power of the server's track as a hundredth, and flies a hundred times that cut to a
+    // whole number: some powers come back one lower, on the server as well.
+    static double hundredthOf(int power);
+    static int powerOf(double hundredth);
+
     struct Launch {
         Point from;
         // 0 is to the right and 90 straight up.

@@ -59,8 +59,7 @@ BattleLayer& Missile::gameLayer() const {
 }
 
 void Missile::compute() {
-    // Some powers come back one lower from their hundredth, here as on the server.
-    path_.emplace(FlightPath::Launch{position, _shootAngle, toInt32(_power * 100), gameScene.wind},
+    path_.emplace(FlightPath::Launch{position, _shootAngle, FlightPath::powerOf(_power), gameScene.wind},
                   Size{gameScene.mapWidth, gameScene.mapHeight});
 }
 
@@ -68,7 +67,7 @@ void Missile::setTrack(const TrackInfo& track) {
     seq = track.shotSequence;
     position = mapPoint(track.firePosX, track.firePosY);
     _shootAngle = track.fireAngle;
-    _power = track.firePower / 100.0;
+    _power = FlightPath::hundredthOf(track.firePower);
     compute();
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "base/MissileKind.h"
 #include "battle/GameObject.h"
 #include "battle/missiles/FlightPath.h"
 #include "battle/tank/Tank.h"
@@ -99,10 +101,18 @@ private:
     Ref<GameObject> frontEffect_;
 };
 
+// The class that flies each kind of missile, named beside the class as
+//     template <> struct MissileOf<"DelverMissile"> : std::type_identity<DelverMissile> {};
+// The factory builds every kind of the list, so a kind without a class does not compile.
+template <MissileKind kind>
+struct MissileOf;
+
 // The missile of the ordinary weapons.
 class DefaultMissile final : public Missile {
 public:
     using Missile::Missile;
 };
+template <>
+struct MissileOf<"DefaultMissile"> : std::type_identity<DefaultMissile> {};
 
 }  // namespace brakkon

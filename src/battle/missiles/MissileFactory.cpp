@@ -1,6 +1,7 @@
 #include "battle/missiles/MissileFactory.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "battle/missiles/CarpetMissiles.h"
 #include "battle/missiles/EffectMissiles.h"
@@ -15,35 +16,18 @@ Ref<Missile> build(Tank& shooter, std::string_view sprite, const WeaponData& wea
     return make<T>(shooter, sprite, "Missile", weapon);
 }
 
-struct Kind {
-    MissileClass name;
-    decltype(&build<DefaultMissile>) make;
-};
+template <std::size_t... kinds>
+constexpr auto buildersOf(std::index_sequence<kinds...>) {
+    return std::array{&build<typename MissileOf<MissileKind::all()[kinds]>::type>...};
+}
 
-// A class that is not listed flies as the first.
-constexpr Kind kKinds[] = {
-    {MissileClass::DefaultMissile, build<DefaultMissile>},
-    {MissileClass::DelverMissile, build<DelverMissile>},
-    {MissileClass::UpperAttackMissile, build<UpperAttackMissile>},
-    {MissileClass::StriderMissile, build<StriderMissile>},
-    {MissileClass::DualDropMissile, build<DualDropMissile>},
-    {MissileClass::TickerMissile, build<TickerMissile>},
-    {MissileClass::MiniNukeMissile, build<MiniNukeMissile>},
-    {MissileClass::CarpetBombingMissile, build<CarpetBombingMissile>},
-    {MissileClass::PhotonTorrentMissile, build<PhotonTorrentMissile>},
-    {MissileClass::GuidedAmblishMissile, build<GuidedAmblishMissile>},
-    {MissileClass::TeleportMissile, build<TeleportMissile>},
-    {MissileClass::DrainMissile, build<DrainMissile>},
-    {MissileClass::PoisionBomberMissile, build<PoisionBomberMissile>},
-    {MissileClass::PinpointedBombMissile, build<PinpointedBombMissile>},
-    {MissileClass::VolcanoMissile, build<VolcanoMissile>},
-};
+// One for each kind, in the order of the list.
+constexpr auto kBuilders = buildersOf(std::make_index_sequence<MissileKind::kCount>());
 
 }  // namespace
 
 Ref<Missile> makeMissileOf(Tank& shooter, std::string_view sprite, const WeaponData& weapon) {
-    const Kind* kind = std::ranges::find(kKinds, weapon.missile, &Kind::name);
-    return (kind == std::end(kKinds) ? kKinds[0] : *kind).make(shooter, sprite, weapon);
+    return kBuilders[weapon.missile.index](shooter, sprite, weapon);
 }
 
 }  // namespace brakkon

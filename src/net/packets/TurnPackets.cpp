@@ -17,7 +17,6 @@ using Tanks = std::vector<std::shared_ptr<TankInfo>>;
 
 constexpr int kFewestTanks = 2;
 constexpr int kMostTanks = 4;
-constexpr int kWindScale = 10;
 
 // The record is the catalogue's own, so a weapon costs what the last tank that carries it says.
 WeaponData* readWeaponSlot(ExByteArray& body, const std::string& group) {
@@ -122,7 +121,7 @@ struct pkGAME_UR_TURN_START : Received<GAME_UR_TURN_START> {
 
         auto* match = present<MatchListener>();
         if (!match) return;
-        match->setWind(wind * kWindScale);
+        match->setWind(wind * MatchListener::kWindScale);
         match->setSuddenCounter(feverCounter);
         match->gameLayerListener().correct(corrections);
         match->gameLayerListener().changeTurn(turnTank.tankOrderIndex);
