@@ -36,10 +36,10 @@ struct Charge : ShopFixture {
     }
 };
 
-TEST(PaymentAmount, IsTheShortestTextOfThePriceWithTax) {
-    EXPECT_EQ(paymentAmount(1000), "1100");
-    EXPECT_EQ(paymentAmount(5500), "6050.000000000001");
-    EXPECT_EQ(paymentAmount(55000), "60500.00000000001");
+TEST(PaymentAmount, IsThePriceWithTaxToTheTenthOfAWon) {
+    const std::pair<int, const char*> cases[] = {
+        {1000, "1100"}, {5500, "6050"}, {55000, "60500"}, {1234, "1357.4"}, {0, "0"}};
+    for (const auto& [price, amount] : cases) EXPECT_EQ(paymentAmount(price), amount) << price;
 }
 
 TEST_F(Charge, GemsAreCreditedForTheStoresReceiptAndShownAfterTheRefresh) {
@@ -224,7 +224,7 @@ TEST_F(Events, TheSmallOfferAsksFirstAndClosesThePopupWhenBought) {
     game->tapText("구매");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050.000000000001");
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050");
     EXPECT_EQ(account().gems, 400);
     expectBalances();
 }

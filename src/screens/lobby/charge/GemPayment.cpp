@@ -1,6 +1,7 @@
 #include "screens/lobby/charge/GemPayment.h"
 
-#include "base/Numbers.h"
+#include <cstdint>
+
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
 #include "platform/Loop.h"
@@ -12,7 +13,8 @@
 namespace brakkon {
 namespace {
 
-constexpr double kWithTax = 1.1;
+// The tax is a tenth of the price, so the amount is a whole number of tenths of a won.
+constexpr std::int64_t kTenthsWithTax = 11;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
 constexpr Millis kResendPause = 2s;
@@ -24,7 +26,10 @@ std::string boughtMessage(const std::string& name) {
 }
 
 std::string paymentAmount(int price) {
-    return numberText(price * kWithTax);
+    const std::int64_t tenths = price * kTenthsWithTax;
+    const std::string whole = std::to_string(tenths / 10);
+    const std::int64_t tenth = tenths % 10;
+    return tenth == 0 ? whole : whole + '.' + std::to_string(tenth < 0 ? -tenth : tenth);
 }
 
 bool GemPayment::buy(Order order) {
