@@ -98,6 +98,28 @@ TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
     EXPECT_EQ(account().gems, 355);
 }
 
+TEST_F(Charge, AReceiptThatTheServiceDidNotJudgeIsKeptAndSentAgainWhenThePageOpens) {
+    // The first is what the transport delivers after its three re-sends.
+    const std::pair<int, std::size_t> cases[] = {{-202, 4}, {-999, 1}, {-11, 1}};
+    int gems = account().gems;
+    for (const auto& [code, transfers] : cases) {
+        SCOPED_TRACE(code);
+        open(ChargeTab::Cash);
+        server().faults().refuse("recharge", code, static_cast<int>(transfers));
+        payFor("5000");
+        const std::string reason = "요청을 처리하지 못했습니다.(" + std::to_string(code) + ")";
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(reason).has_value(); }));
+        game->saveScreen("charge-receipt-kept");
+        expectBox(reason);
+        EXPECT_EQ(sent("recharge").size(), transfers);
+        EXPECT_EQ(account().gems, gems);
+
+        open(ChargeTab::Cash);
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+    }
+}
+
 TEST_F(Charge, AReceiptOutlivesItsPage) {
     open(ChargeTab::Cash);
     server().faults().delay("/messenger/purchase", 3000);
@@ -115,6 +137,7 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     ASSERT_TRUE(game->runUntil([&] { return !sent("recharge").empty(); }));
     webInfo().webGameUserData->Wid = server().registerPlayer(2);
     game->advance(5s);
+    EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
     GemPayment::getInstance().resume();
     game->step(2);
     EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";

@@ -1,5 +1,6 @@
 #include "screens/lobby/charge/GemPayment.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/Text.h"
@@ -18,6 +19,13 @@ constexpr std::int64_t kTenthsWithTax = 11;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
 constexpr Millis kResendPause = 2s;
+// The service could not read the request, failed, or asks to be tried later: it has not looked at the
+// receipt, which waits for an answer that judges it.
+constexpr int kNoVerdict[] = {-202, -999, -11};
+
+bool isVerdict(const JsonValue& answer) {
+    return std::ranges::none_of(kNoVerdict, [&](int code) { return hasCode(answer, code); });
+}
 
 }  // namespace
 
@@ -86,7 +94,7 @@ void GemPayment::onPaid(const std::string& code) {
 
 void GemPayment::sendReceipt() {
     // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
-    if (receipt_.wid != webInfo().profile().Wid) return order_.reset();
+    if (receipt_.wid != webInfo().profile().Wid) return stop();
     const JsonValue record = JsonValue::parse(receipt_.record);
     web().addHandlerOnce(Web::RECHARGE, this, &GemPayment::onReceiptAnswered);
     web().req_RECHARGE(receipt_.sid, receipt_.gems, receipt_.price, record["orderId"].toText(),
@@ -100,14 +108,19 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
         platform().loop().after(kResendPause, {this, &GemPayment::sendReceipt});
         return;
     }
-    receipt_.discard();
     if (isSuccess(answer)) {
+        receipt_.discard();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
-        ki().sendPaymentInfo(receipt_.amount);
-    } else {
-        const std::string reason = answer["ErrorMsg"].toText();
-        finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
+        return ki().sendPaymentInfo(receipt_.amount);
     }
+    if (isVerdict(answer)) {
+        receipt_.discard();
+    } else if (!order_->buyer) {
+        // It is sent again when the game or the charge page next starts, and nobody waits to hear of it.
+        return stop();
+    }
+    const std::string reason = answer["ErrorMsg"].toText();
+    finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
 }
 
 void GemPayment::onReported() {
@@ -123,9 +136,14 @@ void GemPayment::onProfile() {
     }
 }
 
+void GemPayment::stop() {
+    if (const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer)
+        buyer->isLocked = false;
+}
+
 void GemPayment::finish(const std::string& message, MsgBox::Completion onAnswer) {
-    const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer;
-    if (buyer) buyer->isLocked = false;
+    const WeakRef<UILayer_Bytolbar> buyer = order_->buyer;
+    stop();
     if (const WeakRef<UILayer_Bytolbar> host = buyer ? buyer : webInfo().currentPage) {
         MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
     } else {
