@@ -137,7 +137,7 @@ TEST_F(Receiving, TheMessagesAroundAMatch) {
         {2653, "0900", "eventRank 9 0 0 0"},
     });
     expectEffects<FakeVersus>(
-        {{2631, "0000 5000 01 0500", "buyItem 80 1 5"}, {2631, "b514", "buyItem 0 0 0"}});
+        {{2631, "0000 5000 01 0500", "buyItem 80 1 5 "}, {2631, "b514", "buyItem 0 0 0 5301"}});
     EXPECT_THAT(screens.opened, ElementsAre("rematch room"));
 }
 

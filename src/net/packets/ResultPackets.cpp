@@ -70,10 +70,11 @@ struct pkOP_BUY_WINCONTINUITY_SND : Received<OP_BUY_WINCONTINUITY_SND> {
             web().GameResultFlag = "win";
             MyInfo::getInstance().winContinuity = streak;
         }
+        const std::string reason = isBought ? "" : std::to_string(code);
         if (auto* result = present<ResultListener>()) {
-            result->buyItem(goodsIndex, type, streak, isBought ? "" : std::to_string(code));
+            result->buyItem(goodsIndex, type, streak, reason);
         } else if (auto* versus = present<VersusListener>()) {
-            versus->buyItem(goodsIndex, type, streak);
+            versus->buyItem(goodsIndex, type, streak, reason);
         }
     }
 };
