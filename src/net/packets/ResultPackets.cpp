@@ -37,10 +37,11 @@ struct pkGAME_RESULT_SND : Received<GAME_RESULT_SND> {
                                                                     .accumulateWinCount = body.readShort(),
                                                                     .rewardCoin = body.readShort(),
                                                                     .withFriend = body.readByte()});
-        me.isPopupReview = body.readByte() == 1;
+        const bool isPopupReview = body.readByte() == 1;
         result->eventRaceRankRace = body.readByte();
         result->evventRaceRankRegScore = body.readInt();
 
+        me.isPopupReview = isPopupReview;
         web().GameResultFlag = result->isWin() ? "win" : "lose";
         auto* layer = gameLayer();
         if (!layer) return;
