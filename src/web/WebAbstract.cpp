@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Url.h"
+#include "engine/Debug.h"
 #include "platform/Crypto.h"
 #include "platform/Http.h"
 #include "platform/Loop.h"
@@ -35,8 +36,9 @@ std::string WebAbstract::getEncSz(std::string_view szTg) {
             rsaEncrypt(isShort ? settings.shortTextKey : settings.longTextKey, asBytes(szTg))) {
         return toBase64(*cipher);
     }
-    platform().fail(std::string("the web service asks for encryption, but the setting ") +
-                    (isShort ? "shortTextKey" : "longTextKey") + " is no RSA public key");
+    // Nothing goes out in plain text. The service cannot read the empty field, and says so.
+    Debug::error(std::string("the web service asks for encryption, but the setting ") +
+                 (isShort ? "shortTextKey" : "longTextKey") + " is no RSA public key");
     return {};
 }
 

@@ -215,11 +215,16 @@ void primeRecords() {
 struct CuttingReceiving : Receiving {
     NotingScene& showOn(On on) {
         switch (on) {
-            case On::Lobby: return show<FakeLobby>();
-            case On::Versus: return show<FakeVersus>();
-            case On::Match: return show<FakeMatch>();
-            case On::Result: return show<FakeResult>();
-            case On::Room: break;
+            case On::Lobby:
+                return show<FakeLobby>();
+            case On::Versus:
+                return show<FakeVersus>();
+            case On::Match:
+                return show<FakeMatch>();
+            case On::Result:
+                return show<FakeResult>();
+            case On::Room:
+                break;
         }
         FakeRoom& room = show<FakeRoom>();
         link.wrs = &room;
@@ -229,7 +234,8 @@ struct CuttingReceiving : Receiving {
 
 TEST_F(CuttingReceiving, AMessageWithoutItsLastByteChangesNoRecordAndNoScene) {
     const auto user = [](const std::string& wid) {
-        return wid + "0a 30313233343536373839 02 7861 0200 03 0a00 0400 0500 0f27 0700 6400 0000 0000 0000 0000";
+        return wid +
+               "0a 30313233343536373839 02 7861 0200 03 0a00 0400 0500 0f27 0700 6400 0000 0000 0000 0000";
     };
     const std::string track = "0b000000 10000000 20000000 2d00 8200";
     const std::string action = "01000000 02000000 03000000 04000000 05000000 0600 0700";
@@ -258,7 +264,8 @@ TEST_F(CuttingReceiving, AMessageWithoutItsLastByteChangesNoRecordAndNoScene) {
         {2260, user("08000000"), On::Room},
         {2290, "0300", On::Room},
         {2291, "0a00", On::Room},
-        {2300, gameStart("02" + tankRecord("01", "6400") + tankRecord("00", "0a00", "0600")) + "f401", On::Room},
+        {2300, gameStart("02" + tankRecord("01", "6400") + tankRecord("00", "0a00", "0600")) + "f401",
+         On::Room},
         {2310, "01 10000000 20000000 6400 c800 fdff 0500 01 00 30000000 40000000 0100 0200", On::Match},
         {2315, "02 0f00", On::Match},
         {2316, "3c00", On::Match},

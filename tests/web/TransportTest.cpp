@@ -112,10 +112,10 @@ TEST_F(Transport, TheLengthInBytesChoosesTheKey) {
     EXPECT_NE(Web::getEncSz("a"), Web::getEncSz("a"));
 }
 
-TEST(TransportWithoutKeys, EndsTheProgramInsteadOfSendingPlainText) {
+TEST(TransportWithoutKeys, SendsNoPlainTextAndGoesOn) {
     Harness game;
     EXPECT_EQ(Web::getEncSz("secret"), "");
-    EXPECT_EQ(platform().loop().exitCode(), EXIT_FAILURE);
+    EXPECT_FALSE(platform().loop().exitCode());
 }
 
 using UrlTable = WebFixture;
