@@ -98,25 +98,34 @@ TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
     EXPECT_EQ(account().gems, 355);
 }
 
-TEST_F(Charge, AReceiptThatTheServiceDidNotJudgeIsKeptAndSentAgainWhenThePageOpens) {
-    // The first is what the transport delivers after its three re-sends.
-    const std::pair<int, std::size_t> cases[] = {{-202, 4}, {-999, 1}, {-11, 1}};
+TEST_F(Charge, OnlyAReceiptThatTheServiceCouldNotReadIsKeptForTheNextTime) {
+    // "-202" is what the transport delivers after its three re-sends. The others are the service's verdict,
+    // and a receipt kept after one would be refused at every start.
+    const struct {
+        int code;
+        std::size_t transfers;
+        bool isKept;
+    } cases[] = {{-202, 4, true}, {-999, 1, false}, {-11, 1, false}, {-1003, 1, false}};
     int gems = account().gems;
-    for (const auto& [code, transfers] : cases) {
+    for (const auto& [code, transfers, isKept] : cases) {
         SCOPED_TRACE(code);
         open(ChargeTab::Cash);
         server().faults().refuse("recharge", code, static_cast<int>(transfers));
         payFor("5000");
         const std::string reason = "요청을 처리하지 못했습니다.(" + std::to_string(code) + ")";
         ASSERT_TRUE(game->runUntil([&] { return game->findText(reason).has_value(); }));
-        game->saveScreen("charge-receipt-kept");
+        if (isKept) game->saveScreen("charge-receipt-kept");
         expectBox(reason);
         EXPECT_EQ(sent("recharge").size(), transfers);
         EXPECT_EQ(account().gems, gems);
+        EXPECT_EQ(Receipt::keptFor(webInfo().profile().Wid).has_value(), isKept);
 
+        // Kept, it is sent when the page opens; judged, it holds up no later payment.
         open(ChargeTab::Cash);
+        if (!isKept) payFor("5000");
         expectBox(kBought55);
         EXPECT_EQ(account().gems, gems += 55);
+        game->advance(2s);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "screens/lobby/charge/GemPayment.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "base/Text.h"
@@ -19,13 +18,9 @@ constexpr std::int64_t kTenthsWithTax = 11;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
 constexpr Millis kResendPause = 2s;
-// The service could not read the request, failed, or asks to be tried later: it has not looked at the
-// receipt, which waits for an answer that judges it.
-constexpr int kNoVerdict[] = {-202, -999, -11};
-
-bool isVerdict(const JsonValue& answer) {
-    return std::ranges::none_of(kNoVerdict, [&](int code) { return hasCode(answer, code); });
-}
+// The service could not read the request, so it has not looked at the receipt. Every other code is its
+// verdict: kept after one, a receipt would be refused again at every start and hold up every payment.
+constexpr int kUnread = -202;
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
         return ki().sendPaymentInfo(receipt_.amount);
     }
-    if (isVerdict(answer)) {
+    if (!hasCode(answer, kUnread)) {
         receipt_.discard();
     } else if (!order_->buyer) {
         // It is sent again when the game or the charge page next starts, and nobody waits to hear of it.
