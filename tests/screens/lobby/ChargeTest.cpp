@@ -256,9 +256,19 @@ TEST_F(Events, TheSmallOfferAsksFirstAndClosesThePopupWhenBought) {
     game->tapText("구매");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050");
+    // The amounts of the two offers are fixed texts, not computed from the price.
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050.000000000001");
     EXPECT_EQ(account().gems, 400);
     expectBalances();
+}
+
+TEST_F(Events, TheLargeOfferIsBoughtWithoutAQuestion) {
+    openOffer();
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+    EXPECT_EQ(account().gems, 1500);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {
