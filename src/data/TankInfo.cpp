@@ -63,14 +63,14 @@ TankInfo::Files TankInfo::matchFiles() const {
     return files;
 }
 
-void TankInfo::addResource() const {
-    const Files files = matchFiles();
-    for (const std::string& sprite : files.sprites) SpriteManager::getInstance().push(sprite);
-    for (const std::string& sound : files.sounds) SoundManager::getInstance().push(sound);
+void TankInfo::addResource() {
+    pushed_ = matchFiles();
+    for (const std::string& sprite : pushed_.sprites) SpriteManager::getInstance().push(sprite);
+    for (const std::string& sound : pushed_.sounds) SoundManager::getInstance().push(sound);
 }
 
-void TankInfo::dispose() const {
-    const Files files = matchFiles();
+void TankInfo::dispose() {
+    const Files files = std::exchange(pushed_, {});
     for (const std::string& sprite : files.sprites) SpriteManager::getInstance().dispose(sprite);
     for (const std::string& sound : files.sounds) SoundManager::getInstance().dispose(sound);
 }

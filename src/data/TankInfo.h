@@ -34,9 +34,10 @@ public:
 
     // What the tank needs in a match, each file once.
     Files matchFiles() const;
-    // Pushes those files for the next batch, and frees them.
-    void addResource() const;
-    void dispose() const;
+    // Pushes those files for the next batch, and frees the files that it pushed, whatever the tank has
+    // changed to since.
+    void addResource();
+    void dispose();
 
     int tankOrderIndex = 0;
     int ownerWid = 0;
@@ -61,6 +62,7 @@ private:
     std::string lookFile() const;
 
     std::optional<TankData> td_;
+    Files pushed_;
 };
 
 }  // namespace brakkon

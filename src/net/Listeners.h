@@ -46,8 +46,8 @@ protected:
 
 class VersusListener {
 public:
-    // A streak of 0 is a failure.
-    virtual void buyItem(int goodsIndex, int type, int winContinuity) = 0;
+    // A streak of 0 is a failure; `code` is the server's reason, if it gave one.
+    virtual void buyItem(int goodsIndex, int type, int winContinuity, const std::string& code) = 0;
 
 protected:
     ~VersusListener() = default;

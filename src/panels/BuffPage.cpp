@@ -95,10 +95,8 @@ void BuffPage::restoreChoice() {
     if (priceSum() > myCoin_) {
         stored.clear();
         for (const Toggle& toggle : toggles_) toggle.mark->visble = false;
-    } else if (std::ranges::none_of(toggles_, &Toggle::isChosen)) {
-        // Nothing to restore: every buff is on offer until the first is chosen.
-        return;
     }
+    // From the start, whatever was stored: a buff that the coins cannot pay for would only be refused.
     refresh();
 }
 

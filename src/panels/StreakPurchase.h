@@ -32,7 +32,7 @@ public:
     // May finish before it returns. A failure is reported only while the buyer is there.
     void buy(Owner* buyer, const StreakGoods& goods);
     // The game server's answer, from the scene that heard it. A streak of 0 is a refusal.
-    void confirm(int goodsIndex, int streak, const std::string& code = "");
+    void confirm(int goodsIndex, int streak, const std::string& code);
 
     // A bought streak is the player's by now.
     Signal<const StreakOutcome&> finished;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/decoder.h>
 #include <openssl/evp.h>
+#include <openssl/param_build.h>
 #include <openssl/rsa.h>
 
 #include "platform/Owned.h"
@@ -12,6 +15,7 @@ namespace brakkon {
 namespace {
 
 using PublicKey = Owned<EVP_PKEY, EVP_PKEY_free>;
+using Number = Owned<BIGNUM, BN_free>;
 
 PublicKey readPublicKey(ByteView pem) {
     EVP_PKEY* key = nullptr;
@@ -23,10 +27,34 @@ PublicKey readPublicKey(ByteView pem) {
     return PublicKey(key);
 }
 
+Number readNumber(std::string_view base64) {
+    const std::optional<Bytes> bytes = fromBase64(base64);
+    if (!bytes || bytes->empty()) return nullptr;
+    return Number(BN_bin2bn(bytes->data(), static_cast<int>(bytes->size()), nullptr));
+}
+
+PublicKey makePublicKey(std::string_view modulusBase64, std::string_view exponentBase64) {
+    const Number modulus = readNumber(modulusBase64);
+    const Number exponent = readNumber(exponentBase64);
+    const Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> build(OSSL_PARAM_BLD_new());
+    if (!modulus || !exponent || !build ||
+        !OSSL_PARAM_BLD_push_BN(build.get(), OSSL_PKEY_PARAM_RSA_N, modulus.get()) ||
+        !OSSL_PARAM_BLD_push_BN(build.get(), OSSL_PKEY_PARAM_RSA_E, exponent.get())) {
+        return nullptr;
+    }
+    const Owned<OSSL_PARAM, OSSL_PARAM_free> params(OSSL_PARAM_BLD_to_param(build.get()));
+    const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    EVP_PKEY* key = nullptr;
+    if (params && context && EVP_PKEY_fromdata_init(context.get()) > 0)
+        EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_PUBLIC_KEY, params.get());
+    return PublicKey(key);
+}
+
 }  // namespace
 
-std::optional<Bytes> rsaEncrypt(std::string_view publicKeyPem, ByteView text) {
-    const PublicKey key = readPublicKey(asBytes(publicKeyPem));
+std::optional<Bytes> rsaEncrypt(const RsaPublicKey& publicKey, ByteView text) {
+    const PublicKey key = publicKey.pem.empty() ? makePublicKey(publicKey.modulus, publicKey.exponent)
+                                                : readPublicKey(asBytes(publicKey.pem));
     if (!key || EVP_PKEY_get_size(key.get()) <= RSA_PKCS1_PADDING_SIZE) return std::nullopt;
     const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new(key.get(), nullptr));
     if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0 ||
@@ -55,6 +83,18 @@ std::string toBase64(ByteView bytes) {
     text.resize(
         static_cast<std::size_t>(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size()))));
     return std::string(asText(text));
+}
+
+std::optional<Bytes> fromBase64(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    Bytes bytes(text.size() / 4 * 3);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const std::uint8_t*>(text.data()),
+                                       static_cast<int>(text.size()));
+    // The decoder gives a zero for each "=".
+    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+    if (length < 0 || static_cast<std::size_t>(length) < padding) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(length) - padding);
+    return bytes;
 }
 
 }  // namespace brakkon

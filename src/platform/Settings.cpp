@@ -14,7 +14,7 @@ namespace {
 
 struct Field {
     std::string_view key;
-    std::variant<std::string Settings::*, std::int32_t Settings::*> member;
+    std::variant<std::string Settings::*, std::int32_t Settings::*, RsaPublicKey Settings::*> member;
 };
 
 constexpr Field kFields[] = {
@@ -54,6 +54,16 @@ const char* assign(std::string& field, const JsonValue& value) {
 const char* assign(std::int32_t& field, const JsonValue& value) {
     if (!value.isNumber() || value.toNumber() != value.toInt()) return "a whole number of 32 bits";
     field = value.toInt();
+    return nullptr;
+}
+
+// A PEM text, or {"modulus": ..., "exponent": ...}. Anything else is a key that cannot be used.
+const char* assign(RsaPublicKey& field, const JsonValue& value) {
+    if (value.isText()) {
+        field = {.pem = value.toText()};
+    } else {
+        field = {.modulus = value["modulus"].toText(), .exponent = value["exponent"].toText()};
+    }
     return nullptr;
 }
 

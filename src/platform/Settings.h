@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Crypto.h"
+
 namespace brakkon {
 
 struct Settings {
     // Throws std::runtime_error with one line for the player when the file is unreadable, is not a JSON
-    // object, or has an unknown key or a value of the wrong kind.
+    // object, or has an unknown key or a value of the wrong kind. A key of the web service is no reason.
     static Settings load(const std::filesystem::path& file);
 
     // Overrides the name of the processor architecture: "x86", "arm" or anything else.
@@ -37,9 +39,10 @@ struct Settings {
     std::string pushSenderId = "0";
     std::string storePackage = "brakkon";
 
-    // PEM public keys for the web service's parameters: one for texts of up to 100 bytes, one for longer.
-    std::string shortTextKey;
-    std::string longTextKey;
+    // The web service's public keys for its parameters: one for texts of up to 100 bytes, one for longer.
+    // A key that cannot be used fails only the requests that need it.
+    RsaPublicKey shortTextKey;
+    RsaPublicKey longTextKey;
 
     // The two key texts of a payment call: 96 and 18 hexadecimal digits.
     std::string paymentKey;

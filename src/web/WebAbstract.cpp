@@ -1,8 +1,10 @@
 #include "web/WebAbstract.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Url.h"
+#include "engine/Debug.h"
 #include "platform/Crypto.h"
 #include "platform/Http.h"
 #include "platform/Loop.h"
@@ -18,10 +20,13 @@ constexpr int kCannotDecrypt = -202;
 constexpr int kMostResends = 3;
 constexpr std::size_t kLongestShortText = 100;
 
-std::string encode(const WebForm& form) {
+// Nothing, when a field cannot be encrypted.
+std::optional<std::string> encode(const WebForm& form) {
     Form fields;
     for (const auto& [name, text, isEncrypted] : form.fields) {
-        fields.emplace_back(name, isEncrypted ? WebAbstract::getEncSz(text) : text);
+        std::string value = isEncrypted ? WebAbstract::getEncSz(text) : text;
+        if (isEncrypted && value.empty()) return std::nullopt;
+        fields.emplace_back(name, std::move(value));
     }
     return encodeForm(fields);
 }
@@ -35,8 +40,9 @@ std::string WebAbstract::getEncSz(std::string_view szTg) {
             rsaEncrypt(isShort ? settings.shortTextKey : settings.longTextKey, asBytes(szTg))) {
         return toBase64(*cipher);
     }
-    platform().fail(std::string("the web service asks for encryption, but the setting ") +
-                    (isShort ? "shortTextKey" : "longTextKey") + " is no RSA public key");
+    // Nothing goes out in plain text.
+    Debug::error(std::string("the web service asks for encryption, but the setting ") +
+                 (isShort ? "shortTextKey" : "longTextKey") + " is no RSA public key");
     return {};
 }
 
@@ -85,11 +91,15 @@ void WebAbstract::sendHead() {
     if (isBusy() || vecQueReuest.empty()) return;
     const WebReq& head = *vecQueReuest.front();
     wasSentForSubTank_ = head.form.isForSubTank;
-    if (isWebAddress(head.url)) {
-        transfer_ = platform().http().send({head.url, encode(head.form)}, {this, &WebAbstract::onResponse});
-    } else {
+    if (!isWebAddress(head.url)) {
         // No retry would ever give it an address, and it would hold up every request behind it.
         transfer_ = platform().loop().post({this, [this] { dispatchHandler({}); }});
+    } else if (std::optional<std::string> body = encode(head.form)) {
+        transfer_ = platform().http().send({head.url, std::move(*body)}, {this, &WebAbstract::onResponse});
+    } else {
+        // Without its key the request cannot be made. It fails as a lost transfer does, and the player's
+        // retry tries it again.
+        transfer_ = platform().loop().post({this, [this] { onIoError(); }});
     }
 }
 

@@ -45,7 +45,7 @@ public:
     // Whether that request is waiting or under way. Making it again would send nothing.
     bool isPending(std::string_view reqId) const;
 
-    // RSA and Base64. Without a usable key the program ends: nothing falls back to plain text.
+    // RSA and Base64; empty without a usable key, since nothing falls back to plain text.
     static std::string getEncSz(std::string_view szTg);
     // The prefix, followed by the time in UTC.
     static std::string getPreferedSz(std::string_view szPre);

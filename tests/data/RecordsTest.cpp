@@ -69,9 +69,9 @@ TEST_F(TankInfoTest, WhatIsAbsentOrHasNoPathIsSkipped) {
     EXPECT_THAT(tank.matchFiles().sounds, IsEmpty());
 }
 
-TEST_F(TankInfoTest, DisposeFreesEveryFileThatWasAdded) {
+TEST_F(TankInfoTest, DisposeFreesEveryFileThatWasAddedWhateverTheTankHasBecomeSince) {
     game.installResources();
-    const TankInfo tank = balancer();
+    TankInfo tank = balancer();
     SpriteManager& sprites = SpriteManager::getInstance();
     SoundManager& sounds = SoundManager::getInstance();
     const auto newFiles = [&] {
@@ -86,6 +86,13 @@ TEST_F(TankInfoTest, DisposeFreesEveryFileThatWasAdded) {
     EXPECT_THAT(newFiles(), testing::Pair(5, 2));
     EXPECT_THAT(newFiles(), testing::Pair(0, 0));
     tank.dispose();
+    EXPECT_THAT(newFiles(), testing::Pair(5, 2));
+
+    tank.sd = SkinList::getInstance().getSkinForName("Skin_Draco");
+    tank.exwd = {WeaponList::getInstance().getExWeapon(item::kDoubleShot, "")};
+    tank.dispose();
+    tank.dispose();
+    tank = balancer();
     EXPECT_THAT(newFiles(), testing::Pair(5, 2));
 }
 

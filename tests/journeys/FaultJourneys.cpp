@@ -148,7 +148,8 @@ TEST_F(Journey, Faults) {
              for (int popups = 0; popups < 3 && game->findSprite("btn_close"); ++popups)
                  game->tapSprite("btn_close");
          }},
-        {"payment", "recharge", -999,
+        // A payment error: the service has judged the receipt.
+        {"payment", "recharge", -1003,
          [&] {
              navigator().openChargePage(ChargeTab::Cash);
              game->tapText("10000");

@@ -2,6 +2,7 @@
 #include "Wire.h"
 #include "data/WeaponList.h"
 #include "engine/download/Storage.h"
+#include "net/PacketCipher.h"
 #include "platform/Loop.h"
 #include "web/Web.h"
 
@@ -137,7 +138,7 @@ TEST_F(Receiving, TheMessagesAroundAMatch) {
         {2653, "0900", "eventRank 9 0 0 0"},
     });
     expectEffects<FakeVersus>(
-        {{2631, "0000 5000 01 0500", "buyItem 80 1 5"}, {2631, "b514", "buyItem 0 0 0"}});
+        {{2631, "0000 5000 01 0500", "buyItem 80 1 5 "}, {2631, "b514", "buyItem 0 0 0 5301"}});
     EXPECT_THAT(screens.opened, ElementsAre("rematch room"));
 }
 
@@ -173,6 +174,151 @@ TEST_F(Receiving, WhatCannotBeSoundIsDropped) {
         const std::size_t dropped = droppedPackets().size();
         receive(opcode, payload);
         EXPECT_EQ(droppedPackets().size(), dropped + 1) << opcode << ' ' << payload;
+    }
+}
+
+enum class On { Lobby, Versus, Room, Match, Result };
+
+struct CutMessage {
+    int opcode;
+    std::string payload;
+    // Where the whole message has its effect.
+    On scene;
+};
+
+// What the messages write besides calling the scene. The values before each message are ones that the
+// message would change.
+auto records() {
+    MyInfo& me = MyInfo::getInstance();
+    WeaponList& weapons = WeaponList::getInstance();
+    return std::tuple(me.leagueType, me.isChangeTankStatus, me.isPopupReview, me.otp, me.channelID,
+                      me.isChannelMove, me.isChannelOut, me.gameWithFriend, me.roomNum, me.buffArray,
+                      me.gameEnergy, me.chargeCoin, me.useItem, me.winContinuity, me.resultInfo.get(),
+                      web().GameResultFlag, weapons.getExWeapon(1, "")->energy,
+                      weapons.getExWeapon(12, "Earth")->energy,
+                      PacketCipher::getInstance().szEternityKey.has_value());
+}
+
+void primeRecords() {
+    MyInfo& me = MyInfo::getInstance();
+    me.leagueType = 1;
+    me.isChangeTankStatus = true;
+    me.isPopupReview = false;
+    me.gameWithFriend = 9;
+    me.resultInfo = std::make_shared<ResultInfo>();
+    web().GameResultFlag = "lose";
+    WeaponList& weapons = WeaponList::getInstance();
+    weapons.getExWeapon(1, "")->energy = 99;
+    weapons.getExWeapon(12, "Earth")->energy = 99;
+}
+
+struct CuttingReceiving : Receiving {
+    NotingScene& showOn(On on) {
+        switch (on) {
+            case On::Lobby:
+                return show<FakeLobby>();
+            case On::Versus:
+                return show<FakeVersus>();
+            case On::Match:
+                return show<FakeMatch>();
+            case On::Result:
+                return show<FakeResult>();
+            case On::Room:
+                break;
+        }
+        FakeRoom& room = show<FakeRoom>();
+        link.wrs = &room;
+        return room;
+    }
+};
+
+TEST_F(CuttingReceiving, AMessageWithoutItsLastByteChangesNoRecordAndNoScene) {
+    const auto user = [](const std::string& wid) {
+        return wid +
+               "0a 30313233343536373839 02 7861 0200 03 0a00 0400 0500 0f27 0700 6400 0000 0000 0000 0000";
+    };
+    const std::string track = "0b000000 10000000 20000000 2d00 8200";
+    const std::string action = "01000000 02000000 03000000 04000000 05000000 0600 0700";
+    // The messages without a body are left out: 2109, 2120, 2121, 2302, 2341, 2349, 2351, 2375 and 2610.
+    const CutMessage messages[] = {
+        {2052, "01 0200 03000000", On::Lobby},
+        {2105, "0000", On::Lobby},
+        {2112, "0200 e407", On::Lobby},
+        {2131, "0200 01000000 0200 03000000 04000000 05000000 0000 07000000 08000000", On::Lobby},
+        {2133, "07000000 0200 00", On::Lobby},
+        {2136, "07000000 01", On::Lobby},
+        {2137, "07000000 0b b0a1 8c63 31323334353637", On::Lobby},
+        {2201, "2a00", On::Lobby},
+        {2295, "0400 0000 00000000", On::Result},
+        {2296, "0100 0200 0300 04000000", On::Match},
+        {2605, "a0860100", On::Lobby},
+        {2620, "02 b0a1 64000000 c8000000", On::Lobby},
+        {2651, "02 e8030000 0f000000", On::Lobby},
+        {2653, "0000 02 e8030000 0f000000", On::Result},
+        {2660, "01 03 10270000 f401 07000000 0900", On::Lobby},
+        {2666, "00 0100 07000000 0139 0141 026f75 0100 0200 0300 0400 05000000 0600", On::Lobby},
+        {2205, "f407", On::Room},
+        {2211, "0000", On::Room},
+        {2212, "07000000", On::Room},
+        {2250, "0a00 02" + user("e9030000") + "01" + user("07000000") + "00", On::Room},
+        {2260, user("08000000"), On::Room},
+        {2290, "0300", On::Room},
+        {2291, "0a00", On::Room},
+        {2300, gameStart("02" + tankRecord("01", "6400") + tankRecord("00", "0a00", "0600")) + "f401",
+         On::Room},
+        {2310, "01 10000000 20000000 6400 c800 fdff 0500 01 00 30000000 40000000 0100 0200", On::Match},
+        {2315, "02 0f00", On::Match},
+        {2316, "3c00", On::Match},
+        {2331, "0900 01 10000000 20000000", On::Match},
+        {2332, "01 10000000 20000000 02", On::Match},
+        {2336, "0700 0000 0800", On::Match},
+        {2337, "03 1800", On::Match},
+        {2386, "0000 0500 0a00 e8030000", On::Match},
+        {2391, "e9030000 0a00", On::Match},
+        {2342, "01 0200 0300 04000000 05000000 01" + track + "01 0b000000 30000000 40000000 0000 3c00 2800",
+         On::Match},
+        {2345, "01 09000000 0200 01" + track + "01 0b000000 30000000 40000000 0100 3c00 2800", On::Match},
+        {2346, "01 09000000 01 0c000000 01000000 02000000 03000000 04000000 0000 0500 0600", On::Match},
+        {2347, "01 02000000 0300 0400 05000000 06000000 0700", On::Match},
+        {2350, "0900 0000 02" + action + action, On::Match},
+        {2356, "0100", On::Match},
+        {2357, "01 02000000 0300 04000000 05000000 06000000 0700 0800", On::Match},
+        {2360, "01 01 02 0b000000 6400 0500 04 c800 01 03 01 10000000 20000000 01", On::Match},
+        {2361, "0100 02 03000000 04 0500 0600 0700", On::Match},
+        {2362, "02 01 03", On::Match},
+        {2363, "02", On::Match},
+        {2365, "01 02000000 03000000 04 0500 0600 0700 0800", On::Match},
+        {2380, "00 02 01 3200 0000 9600 03 0a00 0000 1400", On::Match},
+        {2381, "01 02000000 03000000 04000000 05000000 06000000 02 00 02", On::Match},
+        {2382, "01 02000000 0300 0400 02 00 6300 02 6300", On::Match},
+        {2383, "01 02 03000000 01 1000", On::Match},
+        {2400,
+         "e9030000 01 07000000 02 01 0300 0400 05000000 0600 0700 0800 0900 0a000000 0b000000 0c00 0d00 "
+         "01 01 04 0e000000",
+         On::Match},
+        {2411, "e9030000", On::Result},
+        {2631, "0000 5000 01 0500", On::Versus},
+        // A key of another length is no error: the link stays unciphered. So it comes last.
+        {2046, "000102030405060708090a0b0c0d0e0f10111213", On::Lobby},
+    };
+    for (const auto& [opcode, payload, on] : messages) {
+        SCOPED_TRACE(opcode);
+        const NotingScene& scene = showOn(on);
+        primeRecords();
+        const auto before = records();
+        const std::size_t dropped = droppedPackets().size();
+        const std::size_t scenes = view->getScenes().size();
+        const std::size_t opened = screens.opened.size();
+
+        receive(opcode, payload.substr(0, payload.size() - 2));
+        EXPECT_EQ(scene.heard, "");
+        EXPECT_EQ(records(), before);
+        EXPECT_EQ(view->getScenes().size(), scenes);
+        EXPECT_EQ(screens.opened.size(), opened);
+        if (opcode == 2046) continue;
+        EXPECT_EQ(droppedPackets().size(), dropped + 1);
+        receive(opcode, payload);
+        EXPECT_EQ(droppedPackets().size(), dropped + 1) << "whole, it is taken";
     }
 }
 

@@ -61,7 +61,9 @@ struct FakeLobby : NotingScene, LobbyListener {
 };
 
 struct FakeVersus : NotingScene, VersusListener {
-    void buyItem(int goods, int type, int streak) override { note(__func__, goods, type, streak); }
+    void buyItem(int goods, int type, int streak, const std::string& code) override {
+        note(__func__, goods, type, streak, code);
+    }
 };
 
 struct FakeRoom : NotingScene, RoomListener {

@@ -67,12 +67,14 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
     EXPECT_EQ(chosenCount(), 0);
     EXPECT_THAT(stored, IsEmpty());
 
-    // Without a choice to restore, the first buff may be chosen whatever it costs.
+    // Without a choice to restore, a buff that costs more than the coins is not on offer either.
     tapSprite("btn_close");
     open();
+    saveScreen("buff-choice-few-coins");
+    EXPECT_TRUE(findSprite("btn_coin", "OVER"));
     tap(kBuff60);
     tap(kBuff61);
-    EXPECT_EQ(chosenCount(), 1);
+    EXPECT_EQ(chosenCount(), 0);
 }
 
 TEST_F(BuffPageTest, OnlyStoresTheChoiceWithoutAConnection) {

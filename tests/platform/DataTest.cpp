@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 #include <zlib.h>
@@ -99,27 +101,59 @@ TEST(Zip, AnArchiveTellsLinksFromFilesAndChecksWhatItReads) {
     EXPECT_FALSE(ZipArchive::open(bytesOf("<html>")));
 }
 
-TEST(Crypto, ALongTextIsEncryptedBlockByBlock) {
+// One of the two key's numbers, in Base64.
+std::string numberOf(const EVP_PKEY* key, const char* name) {
+    BIGNUM* number = nullptr;
+    EVP_PKEY_get_bn_param(key, name, &number);
+    Bytes bytes(static_cast<std::size_t>(BN_num_bytes(number)));
+    BN_bn2bin(number, bytes.data());
+    BN_free(number);
+    return toBase64(bytes);
+}
+
+TEST(Crypto, ALongTextIsEncryptedBlockByBlockWithAKeyInEitherForm) {
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_RSA_gen(1024));
     const Owned<BIO, BIO_free> memory(BIO_new(BIO_s_mem()));
     PEM_write_bio_PUBKEY(memory.get(), key.get());
     std::string pem(1000, '\0');
     pem.resize(static_cast<std::size_t>(BIO_read(memory.get(), pem.data(), 1000)));
+    const std::string modulus = numberOf(key.get(), OSSL_PKEY_PARAM_RSA_N);
+    ASSERT_EQ(modulus.size(), 172u);
+    ASSERT_EQ(numberOf(key.get(), OSSL_PKEY_PARAM_RSA_E), "AQAB");
 
     const std::string text = std::string(117, 'a') + "b";
-    const Bytes cipher = rsaEncrypt(pem, asBytes(text)).value();
-    ASSERT_EQ(cipher.size(), 256u);
-    const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new(key.get(), nullptr));
-    EVP_PKEY_decrypt_init(context.get());
-    std::string deciphered;
-    for (const std::size_t offset : {0u, 128u}) {
-        Bytes block(128);
-        std::size_t length = block.size();
-        ASSERT_EQ(EVP_PKEY_decrypt(context.get(), block.data(), &length, &cipher[offset], 128), 1);
-        deciphered += asText(block).substr(0, length);
+    for (const RsaPublicKey& form :
+         {RsaPublicKey{.pem = pem}, RsaPublicKey{.modulus = modulus, .exponent = "AQAB"}}) {
+        const Bytes cipher = rsaEncrypt(form, asBytes(text)).value();
+        ASSERT_EQ(cipher.size(), 256u);
+        const Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new(key.get(), nullptr));
+        EVP_PKEY_decrypt_init(context.get());
+        std::string deciphered;
+        for (const std::size_t offset : {0u, 128u}) {
+            Bytes block(128);
+            std::size_t length = block.size();
+            ASSERT_EQ(EVP_PKEY_decrypt(context.get(), block.data(), &length, &cipher[offset], 128), 1);
+            deciphered += asText(block).substr(0, length);
+        }
+        EXPECT_EQ(deciphered, text);
     }
-    EXPECT_EQ(deciphered, text);
-    EXPECT_FALSE(rsaEncrypt("", asBytes(text)));
+
+    const RsaPublicKey unusable[] = {{},
+                                     {.pem = "-----BEGIN PUBLIC KEY-----"},
+                                     {.modulus = modulus},
+                                     {.modulus = modulus.substr(1), .exponent = "AQAB"},
+                                     {.modulus = "AQAB", .exponent = "AQAB"}};
+    for (const RsaPublicKey& key : unusable) EXPECT_FALSE(rsaEncrypt(key, asBytes(text)));
+}
+
+TEST(Crypto, Base64GoesBothWays) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"dGFuaw==", "tank"}, {"dGFua3M=", "tanks"}, {"dGFua3Mh", "tanks!"}, {"", ""},
+        {"dGFua", {}},        {"d*Fu", {}}};
+    for (const auto& [text, decoded] : cases) {
+        const std::optional<Bytes> bytes = fromBase64(text);
+        EXPECT_EQ(bytes ? std::optional(std::string(asText(*bytes))) : std::nullopt, decoded) << text;
+    }
     EXPECT_EQ(toBase64(asBytes("tank")), "dGFuaw==");
 }
 

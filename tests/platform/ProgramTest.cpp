@@ -50,7 +50,9 @@ TEST_F(CommandLine, SuppliesWhatAPhoneWould) {
     EXPECT_EQ(plain.stageSize, (Size{800, 480}));
     EXPECT_EQ(plain.packageFolder, std::filesystem::canonical(buildFolder() / "tests"));
 
-    const std::string file = settingsFile(R"({"cpu": "arm", "cipherSeed": -5})");
+    const std::string file = settingsFile(
+        R"({"cpu": "arm", "cipherSeed": -5, "shortTextKey": {"modulus": "AQID", "exponent": "AQAB"},)"
+        R"( "longTextKey": "-----BEGIN PUBLIC KEY-----"})");
     const PlatformConfig given =
         parse({"--size", "1280x720", "--documents", "mine", "--settings", file}).value();
     EXPECT_EQ(given.documentsFolder, std::filesystem::current_path() / "mine");
@@ -58,6 +60,11 @@ TEST_F(CommandLine, SuppliesWhatAPhoneWould) {
     EXPECT_EQ(given.settings.cpu, "arm");
     EXPECT_EQ(given.settings.cipherSeed, -5);
     EXPECT_EQ(given.settings.webService, Settings().webService);
+    EXPECT_EQ(given.settings.shortTextKey.modulus, "AQID");
+    EXPECT_EQ(given.settings.shortTextKey.exponent, "AQAB");
+    EXPECT_EQ(given.settings.longTextKey.pem, "-----BEGIN PUBLIC KEY-----");
+    // A key that cannot be used fails only the requests that need it.
+    EXPECT_TRUE(parse({"--settings", settingsFile(R"({"shortTextKey": 5, "longTextKey": {"modulus": 5}})")}));
 
     EXPECT_FALSE(parse({"--help"}));
 }

@@ -112,10 +112,26 @@ TEST_F(Transport, TheLengthInBytesChoosesTheKey) {
     EXPECT_NE(Web::getEncSz("a"), Web::getEncSz("a"));
 }
 
-TEST(TransportWithoutKeys, EndsTheProgramInsteadOfSendingPlainText) {
-    Harness game;
+TEST(TransportWithoutKeys, SendsNoPlainTextAndFailsTheRequestAsALostTransferDoes) {
+    SandboxFixture services;
+    PlatformConfig config = services.config();
+    config.settings.shortTextKey = {.modulus = "AQID", .exponent = "AQAB"};
+    PageHarness game(config);
+    services.attach();
     EXPECT_EQ(Web::getEncSz("secret"), "");
-    EXPECT_EQ(platform().loop().exitCode(), EXIT_FAILURE);
+
+    web().req_GETURL();
+    game.settle();
+    services.server().journal().clear();
+    web().req_TANKLIST();
+    // However often the player asks for it again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        game.step();
+        EXPECT_TRUE(game.findText(WebFixture::kNetworkError)) << attempt;
+        game.tapText("확인");
+    }
+    EXPECT_TRUE(services.server().journal().requests().empty());
+    EXPECT_FALSE(platform().loop().exitCode());
 }
 
 using UrlTable = WebFixture;

@@ -12,10 +12,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class WebFixture : public testing::Test, protected OnlineHarness, public Owner {
-protected:
+public:
     static constexpr const char* kNetworkError =
         "네트워크 연결상태가 원활하지 않습니다.\n확인 버튼을 누르시면 서버와 재접속을 시도합니다.";
 
+protected:
     sandbox::Faults& faults() { return server().faults(); }
 
     // The names of the requests that the sandbox has received since this was last asked.

@@ -26,9 +26,12 @@ struct pkOP_ENCRYPT_KEY_RES : Received<OP_ENCRYPT_KEY_RES> {
 
 struct pkOP_PACKET_TEST_RES : Received<OP_PACKET_TEST_RES> {
     void setPacket(IoSession& session, ExByteArray& body) override {
-        Debug::print(body.readBoolean() ? "true" : "false");
-        Debug::print(std::to_string(body.readShort()));
-        Debug::print(std::to_string(body.readInt()));
+        const bool flag = body.readBoolean();
+        const int shortValue = body.readShort();
+        const int intValue = body.readInt();
+        Debug::print(flag ? "true" : "false");
+        Debug::print(std::to_string(shortValue));
+        Debug::print(std::to_string(intValue));
         session.write(pkOP_PACKET_TEST_REQ().getPacket());
     }
 };

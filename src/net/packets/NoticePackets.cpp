@@ -30,6 +30,20 @@ DamageSubInfo readHit(ExByteArray& body) {
             .remainHP = body.readShort()};
 }
 
+struct Repair {
+    int tank;
+    int healed;
+    int hp;
+};
+
+// The short between the two amounts is not used.
+Repair readRepair(ExByteArray& body) {
+    const int tank = body.readByte();
+    const int healed = body.readShort();
+    body.readShort();
+    return {tank, healed, body.readShort()};
+}
+
 ForceMoveInfo readForcedMove(ExByteArray& body) {
     return {body.readByte(), body.readByte(), body.readInt(), body.readInt()};
 }
@@ -140,11 +154,7 @@ struct pkGAME_COIN_POP_GET : Received<GAME_COIN_POP_GET> {
 struct pkGAME_HP_REPAIR : Received<GAME_HP_REPAIR> {
     void setPacket(IoSession&, ExByteArray& body) override {
         body.readByte();
-        for (int left = nonNegative(body.readByte()); left > 0; --left) {
-            const int tank = body.readByte();
-            const int healed = body.readShort();
-            body.readShort();
-            const int hp = body.readShort();
+        for (const auto& [tank, healed, hp] : readList(body.readByte(), body, readRepair)) {
             if (auto* layer = gameLayer()) layer->hpRepair(tank, healed, hp);
         }
     }

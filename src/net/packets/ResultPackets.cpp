@@ -37,10 +37,11 @@ struct pkGAME_RESULT_SND : Received<GAME_RESULT_SND> {
                                                                     .accumulateWinCount = body.readShort(),
                                                                     .rewardCoin = body.readShort(),
                                                                     .withFriend = body.readByte()});
-        me.isPopupReview = body.readByte() == 1;
+        const bool isPopupReview = body.readByte() == 1;
         result->eventRaceRankRace = body.readByte();
         result->evventRaceRankRegScore = body.readInt();
 
+        me.isPopupReview = isPopupReview;
         web().GameResultFlag = result->isWin() ? "win" : "lose";
         auto* layer = gameLayer();
         if (!layer) return;
@@ -70,10 +71,11 @@ struct pkOP_BUY_WINCONTINUITY_SND : Received<OP_BUY_WINCONTINUITY_SND> {
             web().GameResultFlag = "win";
             MyInfo::getInstance().winContinuity = streak;
         }
+        const std::string reason = isBought ? "" : std::to_string(code);
         if (auto* result = present<ResultListener>()) {
-            result->buyItem(goodsIndex, type, streak, isBought ? "" : std::to_string(code));
+            result->buyItem(goodsIndex, type, streak, reason);
         } else if (auto* versus = present<VersusListener>()) {
-            versus->buyItem(goodsIndex, type, streak);
+            versus->buyItem(goodsIndex, type, streak, reason);
         }
     }
 };

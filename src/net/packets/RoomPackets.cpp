@@ -43,7 +43,6 @@ std::shared_ptr<UserInfo> readUser(ExByteArray& body) {
 std::shared_ptr<UserInfo> readRoomMember(ExByteArray& body) {
     const auto user = readUser(body);
     user->isViewResult = body.readBoolean();
-    if (MyInfo& me = MyInfo::getInstance(); user->wid == me.wid) me.leagueType = user->leagueType;
     return user;
 }
 
@@ -75,10 +74,10 @@ struct pkOP_GAME_JOIN_ERR : Received<OP_GAME_JOIN_ERR> {
 
 struct pkOP_GAME_LEAVE_RES : Received<OP_GAME_LEAVE_RES> {
     void setPacket(IoSession&, ExByteArray& body) override {
+        const int iLeaveCode = body.readShort();
         MyInfo& me = MyInfo::getInstance();
         me.isChangeTankStatus = false;
         me.gameWithFriend = 0;
-        const int iLeaveCode = body.readShort();
 
         if (auto* match = present<MatchListener>()) {
             if (iLeaveCode == 0) return match->gameLayerListener().leaveGame();
@@ -105,6 +104,10 @@ struct pkOP_GAME_ROOM_INFO_SND : Received<OP_GAME_ROOM_INFO_SND> {
     void setPacket(IoSession&, ExByteArray& body) override {
         const int mapID = body.readShort();
         const auto users = readList(body.readByte(), body, readRoomMember);
+        MyInfo& me = MyInfo::getInstance();
+        for (const auto& user : users) {
+            if (user->wid == me.wid) me.leagueType = user->leagueType;
+        }
         const WeakRef<RoomListener> room = CommunicationManager::getInstance().wrs;
         if (room) room->roomInfo(users);
         if (room) room->setMap(mapID);

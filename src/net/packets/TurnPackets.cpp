@@ -1,5 +1,7 @@
 // The messages that open a match and carry its turns, apart from the shots.
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "data/MyInfo.h"
@@ -18,15 +20,14 @@ using Tanks = std::vector<std::shared_ptr<TankInfo>>;
 constexpr int kFewestTanks = 2;
 constexpr int kMostTanks = 4;
 
-// The record is the catalogue's own, so a weapon costs what the last tank that carries it says.
-WeaponData* readWeaponSlot(ExByteArray& body, const std::string& group) {
-    WeaponData* weapon = WeaponList::getInstance().getExWeapon(body.readShort(), group);
-    const int energy = body.readShort();
-    if (weapon) weapon->energy = energy;
-    return weapon;
-}
+// What a special weapon costs in this match. The record is the catalogue's own, so a weapon costs what the
+// last tank that carries it says, once the whole message has been read.
+struct WeaponCost {
+    WeaponData* weapon;
+    int energy;
+};
 
-TankInfo readTank(ExByteArray& body) {
+TankInfo readTank(ExByteArray& body, std::vector<WeaponCost>& costs) {
     TankInfo tank;
     tank.tankOrderIndex = body.readByte();
     tank.ownerWid = body.readInt();
@@ -40,7 +41,10 @@ TankInfo readTank(ExByteArray& body) {
     if (tank.tankDeco2 != 0) tank.dd = DecoList::getInstance().getDecoForID(tank.tankDeco2);
 
     tank.exwd.resize(WeaponList::kSlotCount);
-    for (WeaponData*& slot : tank.exwd) slot = readWeaponSlot(body, tank.td()->group);
+    for (WeaponData*& slot : tank.exwd) {
+        slot = WeaponList::getInstance().getExWeapon(body.readShort(), tank.td()->group);
+        costs.push_back({slot, body.readShort()});
+    }
     tank.startPosition.x = body.readInt();
     tank.startPosition.y = body.readInt();
     tank.way = body.readByte();
@@ -49,11 +53,12 @@ TankInfo readTank(ExByteArray& body) {
 }
 
 // The match names its tanks by their place in this list.
-Tanks readTanksInOrder(ExByteArray& body) {
+Tanks readTanksInOrder(ExByteArray& body, std::vector<WeaponCost>& costs) {
     const int count = body.readByte();
     if (count < kFewestTanks || count > kMostTanks) throw PacketError("a match has two to four tanks");
     Tanks tanks(static_cast<std::size_t>(count));
-    for (TankInfo& tank : readList(count, body, readTank)) {
+    const auto readOne = [&](ExByteArray& from) { return readTank(from, costs); };
+    for (TankInfo& tank : readList(count, body, readOne)) {
         const auto index = static_cast<std::size_t>(tank.tankOrderIndex);
         if (index >= tanks.size() || tanks[index]) throw PacketError("the tanks are not numbered in order");
         tanks[index] = std::make_shared<TankInfo>(std::move(tank));
@@ -95,10 +100,19 @@ struct PkGAME_START_SND : Received<GAME_START_SND> {
     void setPacket(IoSession&, ExByteArray& body) override {
         const int mapID = body.readShort();
         body.readShort();
-        const Tanks tanks = readTanksInOrder(body);
+        std::vector<WeaponCost> costs;
+        const Tanks tanks = readTanksInOrder(body, costs);
+        const int energy = body.readShort();
+        // The charge price may be left out, but not cut.
+        const std::optional<int> chargeCoin =
+            body.bytesAvailable() > 0 ? std::optional(body.readShort()) : std::nullopt;
+
+        for (const auto& [weapon, cost] : costs) {
+            if (weapon) weapon->energy = cost;
+        }
         MyInfo& me = MyInfo::getInstance();
-        me.gameEnergy = body.readShort();
-        if (body.bytesAvailable() >= 2) me.chargeCoin = body.readShort();
+        me.gameEnergy = energy;
+        if (chargeCoin) me.chargeCoin = *chargeCoin;
 
         auto* room = present<RoomListener>();
         if (!room) return;

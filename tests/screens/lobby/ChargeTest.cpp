@@ -36,10 +36,10 @@ struct Charge : ShopFixture {
     }
 };
 
-TEST(PaymentAmount, IsTheShortestTextOfThePriceWithTax) {
-    EXPECT_EQ(paymentAmount(1000), "1100");
-    EXPECT_EQ(paymentAmount(5500), "6050.000000000001");
-    EXPECT_EQ(paymentAmount(55000), "60500.00000000001");
+TEST(PaymentAmount, IsThePriceWithTaxToTheTenthOfAWon) {
+    const std::pair<int, const char*> cases[] = {
+        {1000, "1100"}, {5500, "6050"}, {55000, "60500"}, {1234, "1357.4"}, {0, "0"}};
+    for (const auto& [price, amount] : cases) EXPECT_EQ(paymentAmount(price), amount) << price;
 }
 
 TEST_F(Charge, GemsAreCreditedForTheStoresReceiptAndShownAfterTheRefresh) {
@@ -98,6 +98,37 @@ TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
     EXPECT_EQ(account().gems, 355);
 }
 
+TEST_F(Charge, OnlyAReceiptThatTheServiceCouldNotReadIsKeptForTheNextTime) {
+    // "-202" is what the transport delivers after its three re-sends. The others are the service's verdict,
+    // and a receipt kept after one would be refused at every start.
+    const struct {
+        int code;
+        std::size_t transfers;
+        bool isKept;
+    } cases[] = {{-202, 4, true}, {-999, 1, false}, {-11, 1, false}, {-1003, 1, false}};
+    int gems = account().gems;
+    for (const auto& [code, transfers, isKept] : cases) {
+        SCOPED_TRACE(code);
+        open(ChargeTab::Cash);
+        server().faults().refuse("recharge", code, static_cast<int>(transfers));
+        payFor("5000");
+        const std::string reason = "요청을 처리하지 못했습니다.(" + std::to_string(code) + ")";
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(reason).has_value(); }));
+        if (isKept) game->saveScreen("charge-receipt-kept");
+        expectBox(reason);
+        EXPECT_EQ(sent("recharge").size(), transfers);
+        EXPECT_EQ(account().gems, gems);
+        EXPECT_EQ(Receipt::keptFor(webInfo().profile().Wid).has_value(), isKept);
+
+        // Kept, it is sent when the page opens; judged, it holds up no later payment.
+        open(ChargeTab::Cash);
+        if (!isKept) payFor("5000");
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        game->advance(2s);
+    }
+}
+
 TEST_F(Charge, AReceiptOutlivesItsPage) {
     open(ChargeTab::Cash);
     server().faults().delay("/messenger/purchase", 3000);
@@ -132,6 +163,7 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     ASSERT_TRUE(game->runUntil([&] { return !sent("recharge").empty(); }));
     webInfo().webGameUserData->Wid = server().registerPlayer(2);
     game->advance(5s);
+    EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
     GemPayment::getInstance().resume();
     game->step(2);
     EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";
@@ -241,9 +273,19 @@ TEST_F(Events, TheSmallOfferAsksFirstAndClosesThePopupWhenBought) {
     game->tapText("구매");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
+    // The amounts of the two offers are fixed texts, not computed from the price.
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "6050.000000000001");
     EXPECT_EQ(account().gems, 400);
     expectBalances();
+}
+
+TEST_F(Events, TheLargeOfferIsBoughtWithoutAQuestion) {
+    openOffer();
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+    EXPECT_EQ(account().gems, 1500);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {

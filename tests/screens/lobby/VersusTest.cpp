@@ -216,8 +216,12 @@ TEST_F(Versus, AStreakThatCannotBeBoughtEndsInTheFailureResult) {
 
     server().faults().refuse("buygoods", 5301);
     buyAndExpect(std::string("5301") + kFailure);
-    server().faults().refuse(2630, 1);
-    buyAndExpect(kFailure);
+    server().faults().refuse(2630, 2043);
+    const std::string refused = std::string("2043") + kFailure;
+    buyAndExpect(refused, [&] {
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(refused).has_value(); }));
+        game->saveScreen("versus-streak-refused");
+    });
     server().faults().drop(2630);
     buyAndExpect(kFailure, [&] { server().game().disconnect(wid); });
 

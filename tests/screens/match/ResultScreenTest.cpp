@@ -212,7 +212,10 @@ TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
     push(Message(2295).i16(3).i16(5).i32(0));
     EXPECT_EQ(webInfo().profile().HasEnergy, 3);
     push(Message(2212).i32(kRival));
+    setCoins(599);
     tapText("대전하기");
+    saveScreen("result-buffs-few-coins");
+    EXPECT_TRUE(findSprite("btn_coin", "OVER")) << "no buff is on offer that the coins cannot pay for";
     tapSprite("btn_close");
     tapText("대전하기");
     tapSprite("btn_startgame");

@@ -67,6 +67,8 @@ void ChargePage::build() {
     addButton(kCloseButton, "btn_close", {this, &ChargePage::close})->hasOverLabel = false;
     setChargeData();
     finishLoading();
+    // A receipt that the service has not yet judged.
+    GemPayment::getInstance().resume();
 }
 
 void ChargePage::setChargeData() {

@@ -1,6 +1,7 @@
 #include "screens/lobby/charge/GemPayment.h"
 
-#include "base/Numbers.h"
+#include <cstdint>
+
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
 #include "platform/Loop.h"
@@ -12,10 +13,14 @@
 namespace brakkon {
 namespace {
 
-constexpr double kWithTax = 1.1;
+// The tax is a tenth of the price, so the amount is a whole number of tenths of a won.
+constexpr std::int64_t kTenthsWithTax = 11;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
 constexpr Millis kResendPause = 2s;
+// The service could not read the request, so it has not looked at the receipt. Every other code is its
+// verdict: kept after one, a receipt would be refused again at every start and hold up every payment.
+constexpr int kUnread = -202;
 
 }  // namespace
 
@@ -24,7 +29,10 @@ std::string boughtMessage(const std::string& name) {
 }
 
 std::string paymentAmount(int price) {
-    return numberText(price * kWithTax);
+    const std::int64_t tenths = price * kTenthsWithTax;
+    const std::string whole = std::to_string(tenths / 10);
+    const std::int64_t tenth = tenths % 10;
+    return tenth == 0 ? whole : whole + '.' + std::to_string(tenth < 0 ? -tenth : tenth);
 }
 
 bool GemPayment::buy(Order order) {
@@ -81,7 +89,7 @@ void GemPayment::onPaid(const std::string& code) {
 
 void GemPayment::sendReceipt() {
     // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
-    if (receipt_.wid != webInfo().profile().Wid) return order_.reset();
+    if (receipt_.wid != webInfo().profile().Wid) return stop();
     const JsonValue record = JsonValue::parse(receipt_.record);
     web().addHandlerOnce(Web::RECHARGE, this, &GemPayment::onReceiptAnswered);
     web().req_RECHARGE(receipt_.sid, receipt_.gems, receipt_.price, record["orderId"].toText(),
@@ -95,14 +103,19 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
         platform().loop().after(kResendPause, {this, &GemPayment::sendReceipt});
         return;
     }
-    receipt_.discard();
     if (isSuccess(answer)) {
+        receipt_.discard();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
-        ki().sendPaymentInfo(receipt_.amount);
-    } else {
-        const std::string reason = answer["ErrorMsg"].toText();
-        finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
+        return ki().sendPaymentInfo(receipt_.amount);
     }
+    if (!hasCode(answer, kUnread)) {
+        receipt_.discard();
+    } else if (!order_->buyer) {
+        // It is sent again when the game or the charge page next starts, and nobody waits to hear of it.
+        return stop();
+    }
+    const std::string reason = answer["ErrorMsg"].toText();
+    finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
 }
 
 void GemPayment::onReported() {
@@ -118,9 +131,14 @@ void GemPayment::onProfile() {
     }
 }
 
+void GemPayment::stop() {
+    if (const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer)
+        buyer->isLocked = false;
+}
+
 void GemPayment::finish(const std::string& message, MsgBox::Completion onAnswer) {
-    const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer;
-    if (buyer) buyer->isLocked = false;
+    const WeakRef<UILayer_Bytolbar> buyer = order_->buyer;
+    stop();
     if (const WeakRef<UILayer_Bytolbar> host = buyer ? buyer : webInfo().currentPage) {
         MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
     } else {

@@ -26,7 +26,7 @@ public:
         WeakRef<UILayer_Bytolbar> buyer;
         WebChargeData product;
         std::string amount;
-        // For the box that tells of the gems, and for the one that tells of a refused receipt.
+        // For the box that tells of the gems, and for the one that tells why none came.
         MsgBox::Completion onCredited{};
         MsgBox::Completion onRefused{};
     };
@@ -49,6 +49,8 @@ private:
     void onReceiptAnswered(const JsonValue& answer);
     void onReported();
     void onProfile();
+    // Ends the payment and frees its buyer.
+    void stop();
     void finish(const std::string& message, MsgBox::Completion onAnswer = {});
 
     // Set while a payment is under way. A resumed one has nothing but its receipt.

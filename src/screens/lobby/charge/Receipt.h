@@ -1,5 +1,5 @@
 // The store's proof that a player has paid for gems, with all that is needed to claim them. It lies in the
-// storage folder until the web service has answered for it, so that quitting in between loses no money.
+// storage folder until the web service has judged it, so that quitting in between loses no money.
 #pragma once
 
 #include <optional>

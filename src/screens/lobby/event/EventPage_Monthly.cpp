@@ -17,12 +17,13 @@ constexpr Point kCloseButton{672, 38};
 constexpr Point kTitle{400, 56};
 constexpr Point kCaption{400, 420};
 
-// The prices are part of the picture, and so are fixed here too.
+// The prices are part of the picture, and so is what the messenger is told was paid: these two texts,
+// whatever price the service names for the month.
 constexpr struct {
     const char* label;
     Point card;
-    int price;
-} kProducts[] = {{"BONUS1", {130, 100}, 5500}, {"BONUS2", {408, 100}, 55000}};
+    const char* amount;
+} kProducts[] = {{"BONUS1", {130, 100}, "6050.000000000001"}, {"BONUS2", {408, 100}, "60500.00000000001"}};
 constexpr Point kButtonOnCard{41, 244};
 
 }  // namespace
@@ -69,7 +70,7 @@ void EventPage_Monthly::buy(std::size_t index) {
     const bool hasStarted = GemPayment::getInstance().buy({
         .buyer = this,
         .product = *eventItems[index],
-        .amount = paymentAmount(kProducts[index].price),
+        .amount = kProducts[index].amount,
         .onCredited = {this, [this] { dispose(); }},
         .onRefused = {this, [this] { enableButtons(true); }},
     });

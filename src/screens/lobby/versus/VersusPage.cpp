@@ -148,9 +148,9 @@ void VersusPage::onOfferClosed(bool isPutAway) {
     update();
 }
 
-void VersusPage::buyItem(int goodsIndex, int, int winContinuity) {
+void VersusPage::buyItem(int goodsIndex, int, int winContinuity, const std::string& code) {
     if (topPage) topPage->update();
-    StreakPurchase::getInstance().confirm(goodsIndex, winContinuity);
+    StreakPurchase::getInstance().confirm(goodsIndex, winContinuity, code);
 }
 
 }  // namespace brakkon

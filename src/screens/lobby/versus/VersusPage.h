@@ -19,7 +19,7 @@ class VersusPage final : public LobbyPage, public VersusListener {
 public:
     VersusPage();
 
-    void buyItem(int goodsIndex, int type, int winContinuity) override;
+    void buyItem(int goodsIndex, int type, int winContinuity, const std::string& code) override;
     void update();
 
 private:
