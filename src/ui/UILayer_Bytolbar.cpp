@@ -34,7 +34,10 @@ void UILayer_Bytolbar::addChild(const Ref<DisplayBase>& child) {
         layer->parentLayer = this;
         layer->holder_ = this;
         listLayer.append(layer);
-        if (sv.hasScene(this)) _addLayerToScenes();
+        if (sv.hasScene(this)) {
+            _addLayerToScenes();
+            if (!layer->staysOnTop) page().raiseTheTopmost();
+        }
         if (_mask) layer->setMask(_mask, _masktype, _maskOwner);
     } else if (auto* element = dynamic_cast<IDisplayObject*>(child.get())) {
         UILayer::addChild(child);
@@ -90,6 +93,17 @@ void UILayer_Bytolbar::toTheTopLayer(UILayer_Bytolbar& layer) {
         sv.addPopUP(&layer);
     }
     for (const auto child : layer.listLayer) toTheTopLayer(*child);
+}
+
+void UILayer_Bytolbar::raiseTheTopmost() {
+    for (const auto layer : listLayer) layer->staysOnTop ? layer->raise() : layer->raiseTheTopmost();
+}
+
+void UILayer_Bytolbar::raise() {
+    if (!sv.hasScene(this)) return;
+    sv.removePopUP(this);
+    sv.addPopUP(this);
+    for (const auto layer : listLayer) layer->raise();
 }
 
 void UILayer_Bytolbar::setVisible(bool isVisible) {

@@ -18,7 +18,8 @@ public:
     // For a popup that belongs to no page: at the design area's origin, over everything, and taking touches.
     void showOnTop();
 
-    // Takes a drawable or another such layer. A layer that is added to a shown one is shown on top at once.
+    // Takes a drawable or another such layer. A layer that is added to a shown one is shown on top at once,
+    // under the layers of the tree that stay on top.
     void addChild(const Ref<DisplayBase>& child) override;
     // Disposes a drawable or a child layer. Null, and a layer that is no child, are left alone.
     void disposeAt(const Ref<DisplayBase>& child);
@@ -58,6 +59,8 @@ public:
     Point pDiffMouse;
     // Set it while a request's answer is the only way on, so that a network error cannot be dismissed.
     bool isLocked = false;
+    // For a box that waits for something other than the page: what the tree shows later goes under it.
+    bool staysOnTop = false;
 
 protected:
     // Runs after each step of a drag, for a list to keep itself inside its clip.
@@ -71,6 +74,8 @@ protected:
 
 private:
     void clip(IDisplayObject& element) const;
+    void raiseTheTopmost();
+    void raise();
     void stepDrag();
     bool isTreeLocked() const;
 

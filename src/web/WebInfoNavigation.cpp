@@ -44,7 +44,8 @@ void WebInfo::showNetworkErrorOn(UILayer_Bytolbar& page) {
     const auto onAnswer = [mustRetry](unsigned flag) {
         if (flag == MsgBox::OK || mustRetry) web().retry();
     };
-    MsgBox::open(page, kNetworkError, MsgBox::OK, {this, onAnswer});
+    // The page may draw itself beneath it when another request gets the queue through.
+    MsgBox::open(page, kNetworkError, MsgBox::OK, {this, onAnswer})->staysOnTop = true;
 }
 
 void WebInfo::showNetworkErrorOnTop() {
