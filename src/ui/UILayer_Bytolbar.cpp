@@ -34,10 +34,7 @@ void UILayer_Bytolbar::addChild(const Ref<DisplayBase>& child) {
         layer->parentLayer = this;
         layer->holder_ = this;
         listLayer.append(layer);
-        if (sv.hasScene(this)) {
-            _addLayerToScenes();
-            if (!layer->staysOnTop) page().raiseTheTopmost();
-        }
+        if (sv.hasScene(this)) _addLayerToScenes();
         if (_mask) layer->setMask(_mask, _masktype, _maskOwner);
     } else if (auto* element = dynamic_cast<IDisplayObject*>(child.get())) {
         UILayer::addChild(child);
@@ -95,15 +92,8 @@ void UILayer_Bytolbar::toTheTopLayer(UILayer_Bytolbar& layer) {
     for (const auto child : layer.listLayer) toTheTopLayer(*child);
 }
 
-void UILayer_Bytolbar::raiseTheTopmost() {
-    for (const auto layer : listLayer) layer->staysOnTop ? layer->raise() : layer->raiseTheTopmost();
-}
-
-void UILayer_Bytolbar::raise() {
-    if (!sv.hasScene(this)) return;
-    sv.removePopUP(this);
-    sv.addPopUP(this);
-    for (const auto layer : listLayer) layer->raise();
+bool UILayer_Bytolbar::staysOnTop() const {
+    return isKeptOnTop || (holder_ && holder_->staysOnTop());
 }
 
 void UILayer_Bytolbar::setVisible(bool isVisible) {

@@ -19,7 +19,7 @@ public:
     void showOnTop();
 
     // Takes a drawable or another such layer. A layer that is added to a shown one is shown on top at once,
-    // under the layers of the tree that stay on top.
+    // beneath the layers that stay on top.
     void addChild(const Ref<DisplayBase>& child) override;
     // Disposes a drawable or a child layer. Null, and a layer that is no child, are left alone.
     void disposeAt(const Ref<DisplayBase>& child);
@@ -54,13 +54,14 @@ public:
     // False while the page takes no touches yet, or a layer of its tree is locked.
     bool hasWorkingControl() const { return isListening() && !isTreeLocked(); }
 
+    // With the layer that holds it, so that a box's buttons stay over what comes after the box.
+    bool staysOnTop() const override;
+
     std::string name;
     // The pointer's movement in the last frame of a drag.
     Point pDiffMouse;
     // Set it while a request's answer is the only way on, so that a network error cannot be dismissed.
     bool isLocked = false;
-    // For a box that waits for something other than the page: what the tree shows later goes under it.
-    bool staysOnTop = false;
 
 protected:
     // Runs after each step of a drag, for a list to keep itself inside its clip.
@@ -74,8 +75,6 @@ protected:
 
 private:
     void clip(IDisplayObject& element) const;
-    void raiseTheTopmost();
-    void raise();
     void stepDrag();
     bool isTreeLocked() const;
 

@@ -89,7 +89,7 @@ TEST_F(MessageBox, ThePageBeneathTakesNoTouches) {
 // A page that draws itself only once an answer has come, under the box of a failed try.
 TEST_F(MessageBox, OneThatStaysOnTopKeepsOverWhatThePageAddsLater) {
     constexpr Point kOk{352, 282};
-    open("글", MsgBox::OK)->staysOnTop = true;
+    open("글", MsgBox::OK)->isKeptOnTop = true;
     int touches = 0;
     const auto row = page->add<UILayer_Bytolbar>({});
     row->add<UILayer_Bytolbar>({})->addButton(kOk - Point{15, 15}, "btn_close",
