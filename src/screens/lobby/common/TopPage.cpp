@@ -59,8 +59,7 @@ void TopPage::update() {
 
 void TopPage::onTick() {
     bar_->drawCountdown();
-    const auto& refill = webInfo().profile().NextEnergySec_Time;
-    if (!refill || refill->remainRealTime() > 0 || refetchPause_.isActive()) return;
+    if (!TopBar::needsRefillTime() || refetchPause_.isActive()) return;
     if (!web().hasHandler(Web::ENERGYINFO, this, &TopPage::onEnergyInfo)) request_ENERGYINFO();
 }
 
