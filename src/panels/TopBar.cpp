@@ -60,10 +60,4 @@ void TopBar::drawCountdown() {
     countdown_->setText(countdownText(webInfo().profile()));
 }
 
-bool TopBar::needsRefillTime() {
-    const WebGameUserData& profile = webInfo().profile();
-    const std::optional<RemainTime>& refill = profile.NextEnergySec_Time;
-    return refill ? refill->remainRealTime() <= 0 : profile.HasEnergy < kFullEnergy;
-}
-
 }  // namespace brakkon

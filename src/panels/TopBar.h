@@ -1,7 +1,6 @@
 // The bar across the top of the lobby's pages, which the result screen shows too: the energy with its count
 // and the time to its next refill, the coins and the gems, all from the lobby store's profile. Its holder
-// adds the buttons, at the places given here, calls drawCountdown() every second and fetches the energy
-// when the bar needs the refill's time.
+// adds the buttons, at the places given here, and calls drawCountdown() every second.
 #pragma once
 
 #include <array>
@@ -24,10 +23,6 @@ public:
     // Draws an icon for each unit of energy up to five, and at least `leastIcons`.
     void update(int leastIcons = 0);
     void drawCountdown();
-
-    // Whether only the web service can tell when the next refill comes: the profile's time for it has run
-    // out, or a refill runs that the profile has no time for, as after a match begun at full energy.
-    static bool needsRefillTime();
 
 private:
     std::vector<Ref<SpriteElement>> energyIcons_;

@@ -36,13 +36,8 @@ protected:
         return info;
     }
 
-    // Replaces a page, as it replaces the match or the charge page, and plays the opening. The web service
-    // has the energy that the match has left, with a refill ten minutes on.
+    // Replaces a page, as it replaces the match or the charge page, and plays the opening.
     void show(const std::shared_ptr<ResultInfo>& info) {
-        server().accounts().change(wid(), [&](sandbox::Account& account) {
-            account.energy = info->hasEnergy;
-            account.energyAt = (clock().now() + 10min).count();
-        });
         openPage();
         screens.opened.clear();
         result = info;
@@ -94,10 +89,9 @@ TEST_F(ResultScreenTest, ShowsAWinWithItsFiguresAndANewBestScore) {
     push(Message(2653).i16(0).i8(1).i32(12480).i32(12));
     saveScreen("result-race-rank");
     tapSprite("lastweek_btn_ok");
-    const std::size_t asked = sent(2294);
     tapText("나가기");
     EXPECT_THAT(screens.opened, ElementsAre("main"));
-    EXPECT_EQ(sent(2294), asked + 1);
+    EXPECT_EQ(sent(2294), 1u);
     EXPECT_FALSE(MyInfo::getInstance().resultInfo);
 }
 
@@ -247,7 +241,7 @@ TEST_F(ResultScreenTest, TheTopBarCountsTheEnergyAndItsRefillLikeTheLobbys) {
         int secondsToRefill;
         std::size_t icons;
         std::string countdown;
-    } cases[] = {{4, 301, 4, "04:58"}, {7, -1, 5, "MAX"}, {3, -1, 3, "09:57"}};
+    } cases[] = {{4, 301, 4, "04:58"}, {7, -1, 5, "MAX"}, {3, -1, 3, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.energy);
         webInfo().webGameUserData->setNextEnergySec(c.secondsToRefill);

@@ -59,7 +59,8 @@ void TopPage::update() {
 
 void TopPage::onTick() {
     bar_->drawCountdown();
-    if (!TopBar::needsRefillTime() || refetchPause_.isActive()) return;
+    const auto& refill = webInfo().profile().NextEnergySec_Time;
+    if (!refill || refill->remainRealTime() > 0 || refetchPause_.isActive()) return;
     if (!web().hasHandler(Web::ENERGYINFO, this, &TopPage::onEnergyInfo)) request_ENERGYINFO();
 }
 

@@ -8,7 +8,6 @@
 #include "panels/Lettering.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
-#include "web/Web.h"
 
 namespace brakkon {
 namespace {
@@ -28,9 +27,6 @@ constexpr Point kScore{673, 335};
 constexpr Point kWinMarks{23, 422.5};
 constexpr double kWinMarkStep = 27;
 constexpr Point kReward{326, 422};
-
-// Between two questions about the refill, whatever their answers.
-constexpr Millis kRefillPause = 60s;
 
 }  // namespace
 
@@ -83,24 +79,11 @@ void ResultBoard::addFigures(const ResultInfo& ri) {
 ResultTopBar::ResultTopBar() : bar_(add<TopBar>({})) {
     for (const Point place : TopBar::kChargeButtons) add<SpriteElement>(place, "btn_charge", "OFF");
     add<SpriteElement>(TopBar::kMenuButton, "btn_menu", "OFF");
-    platform().loop().every(1s, {this, &ResultTopBar::onTick});
+    platform().loop().every(1s, {this, [this] { bar_->drawCountdown(); }});
 }
 
 void ResultTopBar::update() {
     bar_->update(mostEnergy_);
-    askForTheRefill();
-}
-
-void ResultTopBar::onTick() {
-    bar_->drawCountdown();
-    askForTheRefill();
-}
-
-void ResultTopBar::askForTheRefill() {
-    if (!TopBar::needsRefillTime() || pause_.isActive()) return;
-    pause_ = platform().loop().after(kRefillPause, {this, [] {}});
-    web().addHandlerOnce(Web::ENERGYINFO, this, &ResultTopBar::update);
-    web().req_ENERGYINFO();
 }
 
 void ResultTopBar::setEnergy(int energy) {

@@ -6,7 +6,6 @@
 #include "engine/Label.h"
 #include "engine/SpriteElement.h"
 #include "panels/TopBar.h"
-#include "platform/Loop.h"
 #include "screens/match/UserPlate.h"
 
 namespace brakkon {
@@ -41,8 +40,7 @@ private:
     void addFigures(const ResultInfo& ri);
 };
 
-// The lobby's top bar, with every button switched off. It asks the web service for the time to the next
-// refill when the profile has none for the energy that the match has left.
+// The lobby's top bar, with every button switched off.
 class ResultTopBar final : public DisplayGroup {
 public:
     ResultTopBar();
@@ -53,13 +51,8 @@ public:
     void setEnergy(int energy);
 
 private:
-    void onTick();
-    void askForTheRefill();
-
     Ref<TopBar> bar_;
     int mostEnergy_ = 0;
-    // Runs after each question, during which none is asked again.
-    Handle pause_;
 };
 
 }  // namespace brakkon
