@@ -9,6 +9,11 @@ class IDisplayLayer : public DisplayBase {
 public:
     virtual void render() = 0;
 
+    // Whether what enters the scene list later goes beneath it: set for a box that must be answered.
+    virtual bool staysOnTop() const { return isKeptOnTop; }
+
+    bool isKeptOnTop = false;
+
 protected:
     void onDispose() override;
 };

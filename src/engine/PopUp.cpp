@@ -29,6 +29,8 @@ constexpr LabelStyle kCaptionStyle{.color = 0xFFFFFF, .size = 24, .align = Align
 
 PopUp::PopUp(Type type, const std::string& markName) : wasLoading_(std::exchange(sv.isLoading, false)) {
     moveTo(HardwareInfo::start() + kPanel);
+    // A page that draws itself after it has been shown must not cover it.
+    isKeptOnTop = true;
     // A lobby page is dimmed and locked; a match or the loading screen goes on beneath.
     isTopCheck = sv.presentSceneAs<UILayer>() != nullptr;
     if (isTopCheck) add<UIElement>(kPanel * -1, "dimm")->hasOverLabel = false;

@@ -56,7 +56,11 @@ void VexelView::addRenderScene(Ref<IDisplayLayer> scene) {
 }
 
 void VexelView::addPopUP(Ref<IDisplayLayer> layer) {
-    if (!layer->isDisposed()) scenes_.append(std::move(layer));
+    if (layer->isDisposed()) return;
+    if (layer->staysOnTop()) return scenes_.append(std::move(layer));
+    const auto& scenes = scenes_.items();
+    const auto above = std::ranges::find_if(scenes, [](const auto& scene) { return scene->staysOnTop(); });
+    scenes_.insert(static_cast<std::size_t>(above - scenes.begin()), std::move(layer));
 }
 
 void VexelView::changeScene(Ref<IDisplayLayer> scene) {

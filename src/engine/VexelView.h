@@ -42,6 +42,7 @@ public:
     // First to last is bottom to top. A disposed layer never enters the list.
     const StableList<Ref<IDisplayLayer>>& getScenes() const { return scenes_; }
     void addRenderScene(Ref<IDisplayLayer> scene);
+    // On top, but beneath the layers that stay on top unless it is one of them.
     void addPopUP(Ref<IDisplayLayer> layer);
     void removePopUP(const IDisplayLayer* layer) { scenes_.remove(layer); }
     bool hasScene(const IDisplayLayer* layer) const { return scenes_.contains(layer); }

@@ -92,6 +92,10 @@ void UILayer_Bytolbar::toTheTopLayer(UILayer_Bytolbar& layer) {
     for (const auto child : layer.listLayer) toTheTopLayer(*child);
 }
 
+bool UILayer_Bytolbar::staysOnTop() const {
+    return isKeptOnTop || (holder_ && holder_->staysOnTop());
+}
+
 void UILayer_Bytolbar::setVisible(bool isVisible) {
     _layerVisible = isVisible;
     for (const auto element : list) element->visble = isVisible;

@@ -18,7 +18,8 @@ public:
     // For a popup that belongs to no page: at the design area's origin, over everything, and taking touches.
     void showOnTop();
 
-    // Takes a drawable or another such layer. A layer that is added to a shown one is shown on top at once.
+    // Takes a drawable or another such layer. A layer that is added to a shown one is shown on top at once,
+    // beneath the layers that stay on top.
     void addChild(const Ref<DisplayBase>& child) override;
     // Disposes a drawable or a child layer. Null, and a layer that is no child, are left alone.
     void disposeAt(const Ref<DisplayBase>& child);
@@ -52,6 +53,9 @@ public:
 
     // False while the page takes no touches yet, or a layer of its tree is locked.
     bool hasWorkingControl() const { return isListening() && !isTreeLocked(); }
+
+    // With the layer that holds it, so that a box's buttons stay over what comes after the box.
+    bool staysOnTop() const override;
 
     std::string name;
     // The pointer's movement in the last frame of a drag.

@@ -9,6 +9,13 @@ namespace {
 constexpr std::string_view kNetworkError =
     "네트워크 연결상태가 원활하지 않습니다.\n확인 버튼을 누르시면 서버와 재접속을 시도합니다.";
 
+// What another request's answer draws meanwhile goes beneath it.
+Ref<MsgBox> networkError(MsgBox::Completion onAnswer) {
+    auto box = make<MsgBox>(kNetworkError, MsgBox::OK, std::move(onAnswer));
+    box->isKeptOnTop = true;
+    return box;
+}
+
 }  // namespace
 
 void WebInfo::openPage(std::string_view code) {
@@ -44,7 +51,7 @@ void WebInfo::showNetworkErrorOn(UILayer_Bytolbar& page) {
     const auto onAnswer = [mustRetry](unsigned flag) {
         if (flag == MsgBox::OK || mustRetry) web().retry();
     };
-    MsgBox::open(page, kNetworkError, MsgBox::OK, {this, onAnswer});
+    page.addChild(networkError({this, onAnswer}));
 }
 
 void WebInfo::showNetworkErrorOnTop() {
@@ -52,7 +59,7 @@ void WebInfo::showNetworkErrorOnTop() {
         web().retry();
         ZoGlobals::sv->isLoading = currentLoadingState;
     };
-    make<MsgBox>(kNetworkError, MsgBox::OK, MsgBox::Completion(this, onAnswer))->showOnTop();
+    networkError({this, onAnswer})->showOnTop();
 }
 
 }  // namespace brakkon

@@ -99,6 +99,13 @@ TEST_F(Popups, AnswerOnceAndGiveTheLoadingOverlayBack) {
     EXPECT_THAT(missing(), testing::IsEmpty());
 }
 
+TEST_F(Popups, StayOverWhatIsShownAfterThem) {
+    const auto popup = PopUp::show("게임 서버와의 연결이\n끊어졌습니다.");
+    const auto later = make<UILayer>();
+    view->addPopUP(later);
+    EXPECT_THAT(view->getScenes().items(), testing::ElementsAre(layer, later, popup));
+}
+
 TEST_F(Popups, LockOnlyAPageBeneathThem) {
     show(PopUp::DEFAULT);
     tap({20, 20});

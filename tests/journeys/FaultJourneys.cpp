@@ -11,6 +11,7 @@
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
 #include "battle/hud/ControlUI.h"
+#include "data/MessageList.h"
 #include "data/OptionInfo.h"
 #include "engine/SoundManager.h"
 #include "engine/URLs.h"
@@ -20,6 +21,7 @@
 #include "net/Listeners.h"
 #include "platform/Loop.h"
 #include "sandbox/game/GameServer.h"
+#include "screens/lobby/versus/VersusPage.h"
 #include "screens/match/result/GameResultScene.h"
 
 namespace brakkon::test {
@@ -177,6 +179,71 @@ TEST_F(Journey, Faults) {
             EXPECT_GE(account().coins, before.coins);
             expectBalances();
         }
+    }
+}
+
+// The game server and the web service go away during a friend match and come back, while the player answers
+// the boxes in one order or another.
+TEST_F(Journey, Outage) {
+    constexpr int kKeyRequest = 2045;
+    constexpr int kLostServer = 10004;
+    const std::string networkError =
+        "네트워크 연결상태가 원활하지 않습니다.\n확인 버튼을 누르시면 서버와 재접속을 시도합니다.";
+    server().matches() = {.seed = 7, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak};
+    const int wid = startInLobby();
+    const int friendWid = server().accounts().player(wid).friends.front().friendWid;
+    MatchPlayer player(*game, server());
+    sandbox::Faults& faults = server().faults();
+    const auto goDown = [&] {
+        for (const char* operation : {"getgameuser", "getotp", "checkinternet"})
+            faults.drop(operation, sandbox::Faults::kAlways);
+        faults.cutOff(kKeyRequest, sandbox::Faults::kAlways);
+        server().game().disconnect(wid);
+    };
+
+    const struct {
+        const char* name;
+        // The lost server's box counts as the first.
+        int answeredWhileDown;
+        // Once it is back, the link tries again before the player answers.
+        bool isLinkFirst;
+    } orders[] = {
+        {"every box answered while it is down", 4, false},
+        {"every box answered once it is back", 0, false},
+        {"a box left open while the link gets through", 1, true},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.name);
+        server().accounts().change(wid, [](sandbox::Account& account) { account.energy = 5; });
+        server().game().challenge(friendWid, wid);
+        ASSERT_TRUE(game->runUntil([&] { return game->findText("수락").has_value(); }));
+        game->tapText("수락");
+        player.awaitMatch();
+        ASSERT_TRUE(player.awaitOwnTurn());
+
+        goDown();
+        ASSERT_TRUE(game->runUntil(
+            [&] { return game->findText(MessageList::getInstance().getMessage(kLostServer)).has_value(); }));
+        for (int answered = 0; answered < order.answeredWhileDown; ++answered) {
+            game->tapText("확인");
+            game->advance(5s);
+        }
+        faults.clear();
+        if (order.isLinkFirst) game->advance(21s);
+        for (int boxes = 0; boxes < 5 && game->findText("확인"); ++boxes) {
+            game->tapText("확인");
+            game->advance(1s);
+        }
+
+        ASSERT_TRUE(game->runUntil([&] { return isAtHome(*game); }, 25s));
+        game->advance(1s);
+        EXPECT_FALSE(game->findText(networkError) || game->findSprite("dimm"));
+        game->saveScreen("outage-home");
+        game->tapText("대전하기");
+        EXPECT_TRUE(
+            game->runUntil([] { return ZoGlobals::sv->presentSceneAs<VersusPage>() != nullptr; }, 5s));
+        navigator().openMainPage();
+        ASSERT_TRUE(game->runUntil([&] { return isAtHome(*game); }));
     }
 }
 

@@ -24,7 +24,15 @@ TEST_F(Journey, Lobby) {
     expectBalances();
 
     game->tapText("보조탱크");
-    game->tapSprite("btn_F_select");
+    // A friend's, on a row that is wholly in sight.
+    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("btn_F_select").has_value(); }));
+    const double window = game->findSprite("bg_popup_s2")->bottom();
+    std::optional<Rect> select;
+    for (const Rect& button : game->findSprites("btn_F_select")) {
+        if (button.bottom() < window) select = button;
+    }
+    ASSERT_TRUE(select);
+    game->tap(select->center());
     EXPECT_NE(MyInfo::getInstance().friendwid, 0);
     game->tapSprite("btn_close");
 

@@ -52,6 +52,7 @@ TEST_F(Journey, Match) {
     const auto playAgain = [&] {
         game->tapText("확인");
         game->tapText("대전하기");
+        game->saveScreen("match-buffs");
         game->tapSprite("btn_startgame");
     };
     server().matches() = {

@@ -99,6 +99,8 @@ TEST_F(Journey, MonthlyOffer) {
     expectBalances();
 
     game->tapSprite("league_btn_event");
+    game->advance(300ms);
+    game->saveScreen("event-page");
     game->tapText("닫기");
     game->step();
     EXPECT_FALSE(game->findSprite("dimm"));

@@ -86,6 +86,21 @@ TEST_F(MessageBox, ThePageBeneathTakesNoTouches) {
     EXPECT_EQ(touches, 1);
 }
 
+// A page that draws itself only once an answer has come, under the box of a failed try.
+TEST_F(MessageBox, OneThatStaysOnTopKeepsOverWhatThePageAddsLater) {
+    constexpr Point kOk{352, 282};
+    open("글", MsgBox::OK)->isKeptOnTop = true;
+    int touches = 0;
+    const auto row = page->add<UILayer_Bytolbar>({});
+    row->add<UILayer_Bytolbar>({})->addButton(kOk - Point{15, 15}, "btn_close",
+                                              {row.get(), [&] { ++touches; }});
+    step();
+    tap(kOk);
+    EXPECT_THAT(answers, ElementsAre(MsgBox::OK));
+    tap(kOk);
+    EXPECT_EQ(touches, 1);
+}
+
 TEST_F(MessageBox, ACompletionMayOpenAnotherBoxOrEndThePageButDiesWithItsOwner) {
     const auto row = page->add<UILayer_Bytolbar>({});
     MsgBox::open(*page, "행", MsgBox::OK, {row.get(), [] { ADD_FAILURE() << "the row has gone"; }});

@@ -62,6 +62,21 @@ TEST_F(PageBase, ATreeIsShownParentsFirstWhenItJoinsAShownLayerAndLeavesWithIt) 
     EXPECT_THAT(shown(), ElementsAre());
 }
 
+TEST_F(PageBase, ABoxKeptOnTopStaysWithItsButtonsOverWhatAnyTreeShowsLater) {
+    const auto box = layer("box");
+    box->isKeptOnTop = true;
+    page->addChild(box);
+    layer("button", box.get());
+    const auto list = layer("list", page.get());
+    layer("row", list.get());
+    layer("other page's popup")->showOnTop();
+    EXPECT_THAT(shown(), ElementsAre("page", "list", "row", "other page's popup", "box", "button"));
+
+    box->dispose();
+    layer("row 2", list.get());
+    EXPECT_THAT(shown(), ElementsAre("page", "list", "row", "other page's popup", "row 2"));
+}
+
 TEST_F(PageBase, OnlyALayerOutsideTheSceneListMovesATreeToTheTop) {
     const auto popup = layer("popup", page.get());
     layer("button", popup.get());

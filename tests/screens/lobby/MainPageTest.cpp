@@ -71,6 +71,23 @@ TEST_F(MainPageTest, ARankingLeavesAnOpenPanelOpenAndFollowsWhenItCloses) {
     }
 }
 
+TEST_F(MainPageTest, ALongLeagueShowsItsLastRowWhollyInsideItsWindow) {
+    enter();
+    pushRanking(
+        {{900, "일", 9}, {901, "이", 8}, {902, "삼", 7}, {903, "사", 6}, {904, "오", 5}, {905, "육", 4}});
+    game->saveScreen("main-league-long");
+    const Point row = game->findText("사")->center();
+    game->drag(row, row - Point{0, 250});
+    game->saveScreen("main-league-long-end");
+
+    const Rect window = *game->findSprite("list_bg");
+    EXPECT_LE(window.bottom(), ZoGlobals::sv->_height) << "the window's frame is on the screen";
+    double lowest = 0;
+    for (const Rect& row : game->findSprites("f_list_slot")) lowest = std::max(lowest, row.bottom());
+    EXPECT_LT(lowest, window.bottom());
+    EXPECT_TRUE(shows("육"));
+}
+
 TEST_F(MainPageTest, TheResetNoticeCountsDaysAndThenHours) {
     enter();
     const Millis reset = DateTime{2014, 3, 13}.localSinceEpoch();

@@ -230,6 +230,36 @@ TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
     EXPECT_THAT(screens.opened, ElementsAre("rematch room"));
 }
 
+TEST_F(ResultScreenTest, TheTopBarCountsTheEnergyAndItsRefillLikeTheLobbys) {
+    // The countdown, or nothing.
+    const auto countdown = [this] {
+        for (const std::string& text : texts()) {
+            if (text == "MAX" || text.find(':') != std::string::npos) return text;
+        }
+        return std::string();
+    };
+    const struct {
+        int energy;
+        // As the profile had it before the match; -1 for none.
+        int secondsToRefill;
+        std::size_t icons;
+        std::string countdown;
+    } cases[] = {{4, 301, 4, "04:58"}, {7, -1, 5, "MAX"}, {3, -1, 3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        webInfo().webGameUserData->setNextEnergySec(c.secondsToRefill);
+        ResultInfo info = win();
+        info.hasEnergy = c.energy;
+        show(info);
+        EXPECT_TRUE(shows(std::to_string(c.energy)));
+        EXPECT_EQ(findSprites("icon_energy").size(), c.icons);
+        EXPECT_EQ(countdown(), c.countdown);
+    }
+    push(Message(2295).i16(2).i16(5).i32(0));
+    EXPECT_TRUE(shows("2"));
+    EXPECT_EQ(findSprites("icon_energy").size(), 3u) << "the icons are only ever added";
+}
+
 TEST_F(ResultScreenTest, AFriendWhoHasLeftCannotBeAskedForARematch) {
     show(win(ResultInfo::kFriendLeft));
     tapText("재대결");

@@ -1,6 +1,6 @@
 #include "screens/lobby/common/TopPage.h"
 
-#include "panels/Lettering.h"
+#include "panels/TopBar.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "screens/lobby/common/Badge.h"
@@ -11,38 +11,20 @@
 namespace brakkon {
 namespace {
 
-constexpr int kEnergyIcons = 5;
-constexpr Point kFirstEnergyIcon{18, 3};
-constexpr Point kEnergyIconStep{44, 0};
-constexpr Point kEnergyCount{285, 18};
-constexpr Point kCountdown{285, 37};
-constexpr Point kCoinIcon{342, 7};
-constexpr Point kCoins{505, 26};
-constexpr Point kGemIcon{558, 7};
-constexpr Point kGems{665, 26};
-constexpr Point kMenuButton{718, 5};
 constexpr Point kMenuBadge{714, 2};
 
+// In the order of the bar's places for them.
 constexpr struct {
     const char* name;
-    Point position;
     std::string_view page;
 } kChargeButtons[] = {
-    {"ueChargeEnergy", {290, 8}, WebInfo::ChargePage_Energye_CD},
-    {"ueChargeCoin", {510, 8}, WebInfo::ChargePage_Coin_CD},
-    {"ueChargeCash", {670, 8}, WebInfo::ChargePage_Cash_CD},
+    {"ueChargeEnergy", WebInfo::ChargePage_Energye_CD},
+    {"ueChargeCoin", WebInfo::ChargePage_Coin_CD},
+    {"ueChargeCash", WebInfo::ChargePage_Cash_CD},
 };
 
-constexpr int kRefillMinutes = 10;
 constexpr Millis kRefetchPause = 60s;
 constexpr int kChargedByRefill = 0;
-
-std::string countdownText(const std::optional<RemainTime>& refill) {
-    if (!refill) return "MAX";
-    if (refill->now().m > kRefillMinutes) return "10:00";
-    const auto time = refill->szNow();
-    return time.m + ":" + time.s;
-}
 
 }  // namespace
 
@@ -51,17 +33,9 @@ TopPage::TopPage() {
                   "/ui/common/icon_coin.spr", "/ui/common/icon_cash.spr", "/ui/menu/btn_menu.spr",
                   "/ui/menu/new_s2.spr", "/ui/menu/btn_event_new.spr"});
     add<SpriteElement>({}, "bg_topbar");
-    for (int i = 0; i < kEnergyIcons; ++i) {
-        vecSeEnergy.push_back(add<SpriteElement>(kFirstEnergyIcon + kEnergyIconStep * i, "icon_energy"));
-    }
-    energy_ = add<Label>(kEnergyCount, "", lettering::line(20, Align::Right));
-    countdown_ = add<Label>(kCountdown, "", lettering::line(14, Align::Right, lettering::kYellow));
-    add<SpriteElement>(kCoinIcon, "icon_coin");
-    coins_ = add<Label>(kCoins, "", lettering::line(21, Align::Right));
-    add<SpriteElement>(kGemIcon, "icon_cash");
-    gems_ = add<Label>(kGems, "", lettering::line(21, Align::Right));
+    bar_ = add<TopBar>({});
     addChargeButtons();
-    addButton(kMenuButton, "btn_menu", {this, &TopPage::openGnb});
+    addButton(TopBar::kMenuButton, "btn_menu", {this, &TopPage::openGnb});
     badge_ = add<SpriteElement>(kMenuBadge, "new_s2");
 
     update();
@@ -71,31 +45,20 @@ TopPage::TopPage() {
 TopPage::~TopPage() = default;
 
 void TopPage::addChargeButtons() {
-    for (const auto& button : kChargeButtons) {
-        const auto open = [page = button.page] { webInfo().openPage(page); };
-        addButton(button.position, "btn_charge", {this, open})->name = button.name;
+    for (std::size_t i = 0; i < std::size(kChargeButtons); ++i) {
+        const auto open = [page = kChargeButtons[i].page] { webInfo().openPage(page); };
+        addButton(TopBar::kChargeButtons.at(i), "btn_charge", {this, open})->name = kChargeButtons[i].name;
     }
 }
 
 void TopPage::update() {
-    const WebGameUserData& profile = webInfo().profile();
-    int unit = 0;
-    for (const auto& icon : vecSeEnergy) icon->visble = ++unit <= profile.HasEnergy;
-    energy_->setText(std::to_string(profile.HasEnergy));
-    coins_->setText(profile.szGameMoney());
-    gems_->setText(profile.szCash());
-    drawCountdown();
-
+    bar_->update();
     badge_->visble = badge::hasNewMail() || badge::hasInvitationRewards();
     if (gnbLayer) gnbLayer->drawNewIcon();
 }
 
-void TopPage::drawCountdown() {
-    countdown_->setText(countdownText(webInfo().profile().NextEnergySec_Time));
-}
-
 void TopPage::onTick() {
-    drawCountdown();
+    bar_->drawCountdown();
     const auto& refill = webInfo().profile().NextEnergySec_Time;
     if (!refill || refill->remainRealTime() > 0 || refetchPause_.isActive()) return;
     if (!web().hasHandler(Web::ENERGYINFO, this, &TopPage::onEnergyInfo)) request_ENERGYINFO();

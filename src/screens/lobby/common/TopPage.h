@@ -2,15 +2,13 @@
 // Whoever changes a balance calls update().
 #pragma once
 
-#include <vector>
-
-#include "engine/Label.h"
 #include "ui/UILayer_Bytolbar.h"
 
 namespace brakkon {
 
 class GNBLayer;
 class JsonValue;
+class TopBar;
 
 class TopPage final : public UILayer_Bytolbar {
 public:
@@ -28,14 +26,9 @@ private:
     void addChargeButtons();
     void openGnb();
     void onTick();
-    void drawCountdown();
     void onEnergyInfo(const JsonValue& answer);
 
-    std::vector<Ref<SpriteElement>> vecSeEnergy;
-    Ref<Label> energy_;
-    Ref<Label> countdown_;
-    Ref<Label> coins_;
-    Ref<Label> gems_;
+    Ref<TopBar> bar_;
     Ref<SpriteElement> badge_;
     Ref<GNBLayer> gnbLayer;
     // Runs after an error answer, during which the countdown does not ask again.

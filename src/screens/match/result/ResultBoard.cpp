@@ -1,13 +1,13 @@
 #include "screens/match/result/ResultBoard.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/Numbers.h"
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
 #include "panels/Lettering.h"
-#include "web/WebInfo.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
 
 namespace brakkon {
 namespace {
@@ -27,16 +27,6 @@ constexpr Point kScore{673, 335};
 constexpr Point kWinMarks{23, 422.5};
 constexpr double kWinMarkStep = 27;
 constexpr Point kReward{326, 422};
-
-constexpr Point kEnergyIcon{18, 3};
-constexpr Point kEnergyStep{44, 0};
-constexpr int kMostEnergyIcons = 5;
-constexpr Point kCoinIcon{342, 7};
-constexpr Point kCoins{505, 26};
-constexpr Point kGemIcon{558, 7};
-constexpr Point kGems{665, 26};
-constexpr std::array<Point, 3> kChargeButtons{{{290, 8}, {510, 8}, {670, 8}}};
-constexpr Point kMenuButton{718, 5};
 
 }  // namespace
 
@@ -86,24 +76,19 @@ void ResultBoard::addFigures(const ResultInfo& ri) {
     }
 }
 
-ResultTopBar::ResultTopBar() {
-    add<SpriteElement>(kCoinIcon, "icon_coin");
-    add<SpriteElement>(kGemIcon, "icon_cash");
-    coins_ = add<Label>(kCoins, "", line(20, Align::Right));
-    gems_ = add<Label>(kGems, "", line(20, Align::Right));
-    for (const Point place : kChargeButtons) add<SpriteElement>(place, "btn_charge", "OFF");
-    add<SpriteElement>(kMenuButton, "btn_menu", "OFF");
-    update();
+ResultTopBar::ResultTopBar() : bar_(add<TopBar>({})) {
+    for (const Point place : TopBar::kChargeButtons) add<SpriteElement>(place, "btn_charge", "OFF");
+    add<SpriteElement>(TopBar::kMenuButton, "btn_menu", "OFF");
+    platform().loop().every(1s, {this, [this] { bar_->drawCountdown(); }});
 }
 
 void ResultTopBar::update() {
-    coins_->setText(groupDigits(webInfo().profile().GameMoney));
-    gems_->setText(groupDigits(webInfo().profile().Cash));
+    bar_->update(mostEnergy_);
 }
 
 void ResultTopBar::setEnergy(int energy) {
-    for (; energyIcons_ < std::min(energy, kMostEnergyIcons); ++energyIcons_)
-        add<SpriteElement>(kEnergyIcon + kEnergyStep * energyIcons_, "icon_energy");
+    mostEnergy_ = std::max(mostEnergy_, energy);
+    update();
 }
 
 }  // namespace brakkon

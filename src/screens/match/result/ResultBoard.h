@@ -5,6 +5,7 @@
 #include "engine/DisplayGroup.h"
 #include "engine/Label.h"
 #include "engine/SpriteElement.h"
+#include "panels/TopBar.h"
 #include "screens/match/UserPlate.h"
 
 namespace brakkon {
@@ -39,20 +40,19 @@ private:
     void addFigures(const ResultInfo& ri);
 };
 
-// Looks like the lobby's top bar, with every button switched off.
+// The lobby's top bar, with every button switched off.
 class ResultTopBar final : public DisplayGroup {
 public:
     ResultTopBar();
 
-    // Shows the profile's coins and gems.
+    // Shows the profile as it is now.
     void update();
-    // Icons are only ever added.
+    // The profile's energy is that already; its icons are only ever added.
     void setEnergy(int energy);
 
 private:
-    Ref<Label> coins_;
-    Ref<Label> gems_;
-    int energyIcons_ = 0;
+    Ref<TopBar> bar_;
+    int mostEnergy_ = 0;
 };
 
 }  // namespace brakkon

@@ -9,8 +9,9 @@
 
 namespace brakkon {
 
-// Where the main page shows its lists.
-inline constexpr ScrollList::Frame kListArea{.position = {379, 131}, .clip = {0, 131, 300, 350}};
+// Where the main page shows its lists: from the top of its window down to as far above the window's bottom
+// edge, so that the last row can be dragged wholly into sight.
+inline constexpr ScrollList::Frame kListArea{.position = {379, 131}, .clip = {0, 131, 300, 332}};
 
 bool isLocalPlayer(int wid);
 // The label of a league's shield: "D" to "S", and "E" for no league.
