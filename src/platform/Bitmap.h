@@ -17,7 +17,8 @@ public:
     // Fully transparent.
     explicit Bitmap(Size size);
 
-    // Reads a PNG or a JPEG. Anything else, and a picture beyond any sensible size, gives nothing.
+    // Reads a PNG or a JPEG that is whole and whose data can fill the size it claims (PictureFile); anything
+    // else gives nothing, and takes no pixel memory.
     static std::optional<Bitmap> decode(ByteView file);
     Bytes encodePng() const;
 

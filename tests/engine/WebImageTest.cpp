@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 
 namespace brakkon::test {
 namespace {
@@ -36,6 +37,16 @@ TEST_F(WebImages, AreClippedVerticallyOnly) {
     for (const auto& [mask, shown] : cases) {
         image->setMask(mask);
         EXPECT_EQ(boxOf(screen(), kRed), shown);
+    }
+}
+
+TEST_F(WebImages, AreNeverDrawnWhenSpoilt) {
+    for (const auto& [what, picture] : spoiltPictures()) {
+        server.answers["/spoilt"] = {std::string(asText(picture))};
+        const auto image = layer->add<WebImage>({10, 10}, server.address("/spoilt"), 55, 55);
+        settle();
+        EXPECT_EQ(platform().gpu().textureCount(), 0) << what;
+        image->dispose();
     }
 }
 
