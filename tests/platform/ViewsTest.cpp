@@ -7,7 +7,9 @@
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
+#include "support/Allocations.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 #include "support/SpriteBuilder.h"
 #include "support/ViewHarness.h"
 
@@ -167,6 +169,40 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
         settle();
         EXPECT_THAT(web->caption(), HasSubstr("불러올 수 없습니다"));
     }
+}
+
+TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
+    constexpr int kPictures = 8;
+    constexpr Size kDrawn{40, 30};
+    const auto keptByPageOf = [&](int side) {
+        std::string html;
+        for (int count = 0; const auto& [what, picture] : spoiltPictures()) {
+            const std::string name = "spoilt" + std::to_string(++count);
+            server.answers["/" + name] = {std::string(asText(picture))};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string name = std::to_string(side) + "-" + std::to_string(i);
+            server.answers["/" + name] = {redPng({side, side})};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
+        server.answers["/page"] = {html};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        int red = 0;
+        const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            const Bitmap shown = screen();
+            for (int y = 0; y < shown.height(); ++y)
+                red += static_cast<int>(std::ranges::count(shown.row(y), kRed));
+        });
+        EXPECT_EQ(red, kPictures * kDrawn.width * kDrawn.height);
+        web->removeFromParent();
+        return kept.value_or(0);
+    };
+    const std::ptrdiff_t small = keptByPageOf(kDrawn.width);
+    // Each of the large ones would hold 4 MiB at its own size.
+    EXPECT_LT(keptByPageOf(1024) - small, 1024 * 1024);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 // A page comes from outside, and must not be able to ask for all of our memory.
 constexpr std::size_t kMaxResources = 64;
 constexpr int kMaxScaledSide = 4096;
+// One picture may stand in a page at a few sizes.
+constexpr std::size_t kMaxSizesOfOnePicture = 4;
 
 }  // namespace
 
@@ -22,7 +24,11 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
     const auto onAnswer = [this, &resource, isPicture](const HttpResponse& answer) {
         if (!answer.ok) return;
         if (isPicture) {
-            resource.picture = Bitmap::decode(answer.body);
+            // Read once to know that it can be drawn and at what size; its pixels wait until it is drawn.
+            if (const std::optional<Bitmap> picture = Bitmap::decode(answer.body)) {
+                resource.file = answer.body;
+                resource.size = picture->size();
+            }
             pictureArrived.emit();
         } else {
             resource.text = asText(answer.body);
@@ -33,19 +39,25 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
     return &resource;
 }
 
-const Bitmap* PageResources::picture(const std::string& address) {
+std::optional<Size> PageResources::pictureSize(const std::string& address) {
     const Resource* resource = request(address, true);
-    return resource && resource->picture ? &*resource->picture : nullptr;
+    return resource ? resource->size : std::nullopt;
 }
 
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
-    const Bitmap* original = picture(address);
-    if (!original || original->size() == size) return original;
+    Resource* resource = request(address, true);
+    if (!resource || !resource->size) return nullptr;
     if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kMaxScaledSide)
         return nullptr;
-    Bitmap& scaled = resources_.at(address).scaled;
-    if (scaled.size() != size) scaled = original->scaled(size);
-    return &scaled;
+    std::vector<Bitmap>& shown = resource->shown;
+    const auto found = std::ranges::find(shown, size, &Bitmap::size);
+    if (found != shown.end()) return &*found;
+
+    std::optional<Bitmap> picture = Bitmap::decode(resource->file);
+    if (!picture) return nullptr;
+    if (shown.size() == kMaxSizesOfOnePicture) shown.erase(shown.begin());
+    shown.push_back(picture->scaled(size));
+    return &shown.back();
 }
 
 std::string PageResources::styleSheet(const std::string& address) {
