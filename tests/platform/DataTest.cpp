@@ -83,7 +83,9 @@ TEST(Bitmaps, ASpoiltPictureIsRefusedAtOnceAndTakesNoPixelMemory) {
         std::optional<Bitmap> read;
         const std::optional<std::size_t> largest = largestAllocation([&] { read = Bitmap::decode(file); });
         EXPECT_FALSE(read) << what;
-        EXPECT_LT(largest.value_or(0), kFewPixels) << what;
+        if (largest) {
+            EXPECT_LT(*largest, kFewPixels) << what;
+        }
     }
     for (const Bytes& whole :
          {pngWithText({40, 30}, 0xFF3366CC), jpegOf({40, 30}, 0x3366CC), jpegOf({40, 30}, 0x3366CC, true)}) {
@@ -92,6 +94,7 @@ TEST(Bitmaps, ASpoiltPictureIsRefusedAtOnceAndTakesNoPixelMemory) {
                 << "cut at " << size << " of " << whole.size();
         }
     }
+    if (!allocationsAreCounted()) GTEST_SKIP() << "refused, but the memory taken was not measured";
 }
 
 TEST(Bitmaps, ShrinkingAveragesEveryPixel) {

@@ -198,11 +198,13 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
         });
         EXPECT_EQ(red, kPictures * kDrawn.width * kDrawn.height);
         web->removeFromParent();
-        return kept.value_or(0);
+        return kept;
     };
-    const std::ptrdiff_t small = keptByPageOf(kDrawn.width);
+    const std::optional<std::ptrdiff_t> small = keptByPageOf(kDrawn.width);
+    const std::optional<std::ptrdiff_t> large = keptByPageOf(1024);
+    if (!small || !large) GTEST_SKIP() << "drawn, but the memory kept was not measured";
     // Each of the large ones would hold 4 MiB at its own size.
-    EXPECT_LT(keptByPageOf(1024) - small, 1024 * 1024);
+    EXPECT_LT(*large - *small, 1024 * 1024);
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ std::atomic<std::size_t> largest = 0;
 
 }  // namespace
 
+bool allocationsAreCounted() {
+#ifdef BRAKKON_ADDRESS_SANITIZER
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::optional<std::size_t> largestAllocation(const std::function<void()>& work) {
 #ifdef BRAKKON_ADDRESS_SANITIZER
     [[maybe_unused]] static const int installed =
