@@ -36,9 +36,9 @@ Bitmap::Bitmap(Size size)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
       pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
 
-std::optional<Bitmap> Bitmap::decode(ByteView file) {
+std::optional<Bitmap> Bitmap::decode(ByteView file, std::int64_t mostPixels) {
     const std::optional<PictureFile> facts = PictureFile::read(file);
-    if (!facts) return std::nullopt;
+    if (!facts || std::int64_t{facts->size.width} * facts->size.height > mostPixels) return std::nullopt;
     const bool isPng = facts->kind == PictureFile::Kind::Png;
     const Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));

@@ -50,6 +50,20 @@ TEST_F(WebImages, AreNeverDrawnWhenSpoilt) {
     }
 }
 
+TEST_F(WebImages, AreNeverDrawnWhenTheyClaimMoreThanTheLargestTextureHolds) {
+    // A flat photo needs little more than a bit for each block of 8 by 8 pixels, so a few hundred kilobytes
+    // can claim hundreds of megabytes of pixels.
+    const std::pair<Size, int> cases[] = {{{2048, 2048}, 1}, {{4096, 1024}, 1}, {{2049, 2048}, 0}};
+    for (const auto& [size, textures] : cases) {
+        server.answers["/large"] = {std::string(asText(jpegOf(size, 0x3366CC, true)))};
+        const auto image = layer->add<WebImage>({10, 10}, server.address("/large"), 55, 55);
+        settle();
+        EXPECT_EQ(platform().gpu().textureCount(), textures) << size.width << " by " << size.height;
+        image->dispose();
+        settle();
+    }
+}
+
 TEST_F(WebImages, MakeNoTextureOfAFailureALocalFileOrAfterDisposal) {
     const std::string file = platform().documentsFolder() + "/private.png";
     files::replace(file, png);

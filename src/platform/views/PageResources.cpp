@@ -25,7 +25,7 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
         if (!answer.ok) return;
         if (isPicture) {
             // Read once to know that it can be drawn and at what size; its pixels wait until it is drawn.
-            if (const std::optional<Bitmap> picture = Bitmap::decode(answer.body)) {
+            if (const std::optional<Bitmap> picture = Bitmap::decode(answer.body, Bitmap::kMostOutsidePixels)) {
                 resource.file = answer.body;
                 resource.size = picture->size();
             }
