@@ -207,5 +207,41 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
     EXPECT_LT(*large - *small, 1024 * 1024);
 }
 
+TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
+    // A few bytes of page for each picture, which asks to be drawn at 16 MiB, or at 64 MiB.
+    constexpr int kPictures = 8;
+    const auto showsRed = [&](int side, std::optional<std::ptrdiff_t>& kept) {
+        std::string html;
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string name = std::to_string(side) + "-" + std::to_string(i);
+            server.answers["/" + name] = {redPng({40, 30})};
+            html += "<img src=" + name + " width=" + std::to_string(side) +
+                    " height=" + std::to_string(side) + ">";
+        }
+        server.answers["/page"] = {html};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        std::vector<bool> shown;
+        kept = memoryKeptBy([&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            for (int i = 0; i < kPictures; ++i) {
+                while (web->scroll() < i * side + 200)
+                    drag({356, 380}, {356, 380.0 - std::min(350, i * side + 200 - web->scroll())});
+                shown.push_back(screen().pixel(356, 192) == kRed);
+            }
+        });
+        web->removeFromParent();
+        return shown;
+    };
+    std::optional<std::ptrdiff_t> kept;
+    EXPECT_EQ(showsRed(2048, kept), std::vector<bool>(kPictures, true));
+    const std::optional<std::ptrdiff_t> keptOfDrawn = kept;
+    // Larger than all that the page may keep.
+    EXPECT_EQ(showsRed(4096, kept), std::vector<bool>(kPictures, false));
+    if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
+    EXPECT_LT(*keptOfDrawn, 24 << 20);
+    EXPECT_LT(*kept, 24 << 20);
+}
+
 }  // namespace
 }  // namespace brakkon::test

@@ -60,7 +60,7 @@ void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin,
 // What the layout library needs of its host: fonts, pictures, and somewhere to paint.
 class Host : public html::document_container {
 public:
-    Host(const std::string& address, Size view) : base_(address), view_(view) {}
+    Host(const std::string& address, Size view) : resources(view), base_(address), view_(view) {}
     virtual ~Host() = default;
 
     std::string resolve(const char* reference, const char* base = nullptr) const {

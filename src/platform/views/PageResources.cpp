@@ -11,11 +11,16 @@ namespace {
 
 // A page comes from outside, and must not be able to ask for all of our memory.
 constexpr std::size_t kMaxResources = 64;
-constexpr int kMaxScaledSide = 4096;
-// One picture may stand in a page at a few sizes.
-constexpr std::size_t kMaxSizesOfOnePicture = 4;
+// Pictures that are drawn as wide as the view fill a page of this many views.
+constexpr std::int64_t kViewsOfPictures = 16;
+
+std::int64_t pixelsOf(Size size) {
+    return std::int64_t{size.width} * size.height;
+}
 
 }  // namespace
+
+PageResources::PageResources(Size view) : mostShownPixels_(kViewsOfPictures * pixelsOf(view)) {}
 
 PageResources::Resource* PageResources::request(const std::string& address, bool isPicture) {
     if (const auto found = resources_.find(address); found != resources_.end()) return &found->second;
@@ -25,7 +30,8 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
         if (!answer.ok) return;
         if (isPicture) {
             // Read once to know that it can be drawn and at what size; its pixels wait until it is drawn.
-            if (const std::optional<Bitmap> picture = Bitmap::decode(answer.body, Bitmap::kMostOutsidePixels)) {
+            if (const std::optional<Bitmap> picture =
+                    Bitmap::decode(answer.body, Bitmap::kMostOutsidePixels)) {
                 resource.file = answer.body;
                 resource.size = picture->size();
             }
@@ -47,17 +53,21 @@ std::optional<Size> PageResources::pictureSize(const std::string& address) {
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
     Resource* resource = request(address, true);
     if (!resource || !resource->size) return nullptr;
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kMaxScaledSide)
-        return nullptr;
-    std::vector<Bitmap>& shown = resource->shown;
-    const auto found = std::ranges::find(shown, size, &Bitmap::size);
-    if (found != shown.end()) return &*found;
+    if (std::min(size.width, size.height) < 1 || pixelsOf(size) > mostShownPixels_) return nullptr;
+    const auto isIt = [&](const Shown& shown) {
+        return shown.address == address && shown.picture.size() == size;
+    };
+    if (const auto found = std::ranges::find_if(shown_, isIt); found != shown_.end()) {
+        shown_.splice(shown_.begin(), shown_, found);
+        return &found->picture;
+    }
 
-    std::optional<Bitmap> picture = Bitmap::decode(resource->file);
+    const std::optional<Bitmap> picture = Bitmap::decode(resource->file);
     if (!picture) return nullptr;
-    if (shown.size() == kMaxSizesOfOnePicture) shown.erase(shown.begin());
-    shown.push_back(picture->scaled(size));
-    return &shown.back();
+    for (shownPixels_ += pixelsOf(size); shownPixels_ > mostShownPixels_; shown_.pop_back())
+        shownPixels_ -= pixelsOf(shown_.back().picture.size());
+    shown_.push_front({address, picture->scaled(size)});
+    return &shown_.front().picture;
 }
 
 std::string PageResources::styleSheet(const std::string& address) {
