@@ -189,14 +189,20 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
         server.answers["/page"] = {html};
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         int red = 0;
+        int other = 0;
         const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
             web->loadURL(server.address("/page"));
             settle();
-            const Bitmap shown = screen();
-            for (int y = 0; y < shown.height(); ++y)
+            const Bitmap shown = screen().cropped(0, 0, {712, 384});
+            const std::uint32_t blank = shown.pixel(700, 370);
+            for (int y = 0; y < shown.height(); ++y) {
                 red += static_cast<int>(std::ranges::count(shown.row(y), kRed));
+                other += static_cast<int>(std::ranges::count_if(
+                    shown.row(y), [&](auto pixel) { return pixel != kRed && pixel != blank; }));
+            }
         });
         EXPECT_EQ(red, kPictures * kDrawn.width * kDrawn.height);
+        EXPECT_EQ(other, 0);
         web->removeFromParent();
         return kept;
     };
