@@ -21,7 +21,8 @@ WebImage::WebImage(const std::string& url, int width, int height) : requested_{w
 }
 
 void WebImage::onFetched(const HttpResponse& response) {
-    const std::optional<Bitmap> picture = response.ok ? Bitmap::decode(response.body) : std::nullopt;
+    const std::optional<Bitmap> picture =
+        response.ok ? Bitmap::decode(response.body, Bitmap::kMostOutsidePixels) : std::nullopt;
     if (!picture) return;
     texture_.setImage(picture->scaled({requested_.width > 0 ? requested_.width : picture->width(),
                                        requested_.height > 0 ? requested_.height : picture->height()}));

@@ -5,47 +5,13 @@
 #include <SDL_image.h>
 
 #include "platform/Owned.h"
+#include "platform/PictureFile.h"
 #include "platform/Pixel.h"
 
 namespace brakkon {
 namespace {
 
-constexpr std::uint32_t kMaxSide = 8192;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
-constexpr std::string_view kJpegSignature = "\xFF\xD8";
-
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-// 0 beyond the end of the file.
-std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length) {
-    if (offset + length > file.size()) return 0;
-    std::uint32_t value = 0;
-    for (const std::uint8_t byte : file.subspan(offset, length)) value = value << 8 | byte;
-    return value;
-}
-
-bool isSensible(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
-}
-
-// The decoders allocate whatever a header claims, so the header is looked at first.
-bool isSensiblePng(ByteView file) {
-    return asText(file).starts_with(kPngSignature) &&
-           isSensible(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
-}
-
-bool isSensibleJpeg(ByteView file) {
-    if (!asText(file).starts_with(kJpegSignature)) return false;
-    for (std::size_t at = kJpegSignature.size(); bigEndian(file, at, 1) == 0xFF;) {
-        const std::uint32_t marker = bigEndian(file, at + 1, 1);
-        const bool startsFrame =
-            (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return isSensible(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2));
-        const bool isPadding = marker == 0xFF;
-        at += isPadding ? 1 : 2 + bigEndian(file, at + 2, 2);
-    }
-    return false;
-}
 
 // SDL only reads the pixels of a source surface, but has no constant kind.
 Surface surfaceOver(const std::vector<std::uint32_t>& pixels, Size size) {
@@ -70,9 +36,10 @@ Bitmap::Bitmap(Size size)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
       pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
 
-std::optional<Bitmap> Bitmap::decode(ByteView file) {
-    const bool isPng = isSensiblePng(file);
-    if (!isPng && !isSensibleJpeg(file)) return std::nullopt;
+std::optional<Bitmap> Bitmap::decode(ByteView file, std::int64_t mostPixels) {
+    const std::optional<PictureFile> facts = PictureFile::read(file);
+    if (!facts || std::int64_t{facts->size.width} * facts->size.height > mostPixels) return std::nullopt;
+    const bool isPng = facts->kind == PictureFile::Kind::Png;
     const Owned<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
     const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));

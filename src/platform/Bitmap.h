@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,8 +18,15 @@ public:
     // Fully transparent.
     explicit Bitmap(Size size);
 
-    // Reads a PNG or a JPEG. Anything else, and a picture beyond any sensible size, gives nothing.
-    static std::optional<Bitmap> decode(ByteView file);
+    // As many pixels as the largest texture holds. A picture from outside the game (a portrait, a page's
+    // picture) is drawn no larger than that, and a file of a few hundred kilobytes may claim a thousand times
+    // more: decoding it would take hundreds of megabytes.
+    static constexpr std::int64_t kMostOutsidePixels = std::int64_t{2048} * 2048;
+
+    // Reads a PNG or a JPEG that is whole and whose data can fill the size it claims (PictureFile), and that
+    // claims no more than `mostPixels`; anything else gives nothing, and takes no pixel memory.
+    static std::optional<Bitmap> decode(ByteView file,
+                                        std::int64_t mostPixels = std::numeric_limits<std::int64_t>::max());
     Bytes encodePng() const;
 
     Size size() const { return size_; }

@@ -7,6 +7,7 @@
 #include "engine/URLs.h"
 #include "platform/Files.h"
 #include "platform/TextureBlock.h"
+#include "support/Pictures.h"
 
 namespace brakkon::test {
 namespace {
@@ -90,6 +91,21 @@ TEST_F(SpriteTextures, APictureThatCannotBeDecodedFailsItsFile) {
     settle();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(loader->isComplete());
+}
+
+TEST_F(SpriteTextures, ASpoiltPictureCompletesItsFileAtOnceWithoutContent) {
+    for (const auto& [what, picture] : spoiltPictures()) {
+        files::replace(URLs::SDCARD() + "/spoilt.spr",
+                       sample().pictureFile(picture).label("B", {{1}}).bytes());
+        const auto loader = make<SpriteLoader>("/spoilt.spr");
+        int completions = 0;
+        loader->complete.connect(&owner, [&] { ++completions; });
+        loader->start();
+        settle();
+        EXPECT_EQ(completions, 1) << what;
+        EXPECT_FALSE(loader->isComplete()) << what;
+        loader->dispose();
+    }
 }
 
 TEST_F(SpriteTextures, AnOversizedPictureIsCutToTheLargestTexture) {

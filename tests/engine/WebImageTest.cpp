@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 
 namespace brakkon::test {
 namespace {
@@ -36,6 +37,30 @@ TEST_F(WebImages, AreClippedVerticallyOnly) {
     for (const auto& [mask, shown] : cases) {
         image->setMask(mask);
         EXPECT_EQ(boxOf(screen(), kRed), shown);
+    }
+}
+
+TEST_F(WebImages, AreNeverDrawnWhenSpoilt) {
+    for (const auto& [what, picture] : spoiltPictures()) {
+        server.answers["/spoilt"] = {std::string(asText(picture))};
+        const auto image = layer->add<WebImage>({10, 10}, server.address("/spoilt"), 55, 55);
+        settle();
+        EXPECT_EQ(platform().gpu().textureCount(), 0) << what;
+        image->dispose();
+    }
+}
+
+TEST_F(WebImages, AreNeverDrawnWhenTheyClaimMoreThanTheLargestTextureHolds) {
+    // A flat photo needs little more than a bit for each block of 8 by 8 pixels, so a few hundred kilobytes
+    // can claim hundreds of megabytes of pixels.
+    const std::pair<Size, int> cases[] = {{{2048, 2048}, 1}, {{4096, 1024}, 1}, {{2049, 2048}, 0}};
+    for (const auto& [size, textures] : cases) {
+        server.answers["/large"] = {std::string(asText(jpegOf(size, 0x3366CC, true)))};
+        const auto image = layer->add<WebImage>({10, 10}, server.address("/large"), 55, 55);
+        settle();
+        EXPECT_EQ(platform().gpu().textureCount(), textures) << size.width << " by " << size.height;
+        image->dispose();
+        settle();
     }
 }
 

@@ -15,11 +15,9 @@ namespace {
 // Never destroyed: libFuzzer ends the process from wherever it is.
 Target& target() {
     static Target* chosen = [] {
-        const std::map<std::string, std::unique_ptr<Target> (*)()> targets{{"sprite", spriteTarget},
-                                                                           {"download", downloadTarget},
-                                                                           {"match", matchStreamTarget},
-                                                                           {"lobby", lobbyStreamTarget},
-                                                                           {"web", webAnswerTarget}};
+        const std::map<std::string, std::unique_ptr<Target> (*)()> targets{
+            {"sprite", spriteTarget},     {"picture", pictureTarget},   {"download", downloadTarget},
+            {"match", matchStreamTarget}, {"lobby", lobbyStreamTarget}, {"web", webAnswerTarget}};
         const char* name = std::getenv("BRAKKON_FUZZ_TARGET");
         return targets.at(name ? name : "")().release();
     }();

@@ -10,6 +10,7 @@
 #include "engine/download/StorageDownloadManager.h"
 #include "platform/Files.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 #include "support/SpriteBuilder.h"
 #include "support/ViewHarness.h"
 #include "support/ZipBuilder.h"
@@ -30,7 +31,11 @@ class SpriteTarget : public Target, ViewHarness {
         const SpriteBuilder picture = labelled(SpriteBuilder().picture({3, 2}, 0x80402010));
         Bytes dxt1(7 + 32 + 3 * 8);
         dxt1[6] = 2;
-        return {picture.bytes(), picture.bytes(true), labelled(SpriteBuilder().block({8, 8}, dxt1)).bytes()};
+        std::vector<Bytes> seeds{picture.bytes(), picture.bytes(true),
+                                 labelled(SpriteBuilder().block({8, 8}, dxt1)).bytes()};
+        for (const auto& [what, spoilt] : spoiltPictures())
+            seeds.push_back(labelled(SpriteBuilder().pictureFile(spoilt)).bytes());
+        return seeds;
     }
 
     void run(ByteView input) override {

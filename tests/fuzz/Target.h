@@ -18,6 +18,7 @@ public:
 };
 
 std::unique_ptr<Target> spriteTarget();
+std::unique_ptr<Target> pictureTarget();
 std::unique_ptr<Target> downloadTarget();
 std::unique_ptr<Target> matchStreamTarget();
 std::unique_ptr<Target> lobbyStreamTarget();

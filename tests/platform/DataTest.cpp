@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "platform/Owned.h"
 #include "platform/Zip.h"
+#include "support/Allocations.h"
+#include "support/Pictures.h"
 #include "support/SpriteBuilder.h"
 #include "support/TempFolder.h"
 #include "support/ZipBuilder.h"
@@ -60,6 +62,41 @@ TEST(Bitmaps, JpegIsRead) {
     const Bitmap read = Bitmap::decode(files::read(file).value()).value();
     EXPECT_EQ(read.size(), (Size{20, 10}));
     EXPECT_EQ(read.pixel(19, 9), 0xFFFFFFFF);
+}
+
+TEST(Bitmaps, WhatOtherProgramsWriteIsRead) {
+    const std::pair<Bytes, Size> cases[] = {
+        {pngWithText({40, 30}, 0xFF3366CC), {40, 30}},
+        {jpegOf({40, 30}, 0x3366CC), {40, 30}},
+        {jpegOf({300, 200}, 0x3366CC, true), {300, 200}},
+        {solidBitmap({1024, 1024}, 0xFF3366CC).encodePng(), {1024, 1024}}};
+    for (const auto& [file, size] : cases) {
+        const std::optional<Bitmap> read = Bitmap::decode(file);
+        ASSERT_TRUE(read) << file.size() << " bytes";
+        EXPECT_EQ(read->size(), size);
+        EXPECT_NEAR(read->pixel(size.width - 1, size.height - 1) & 0xFF, 0xCC, 2);
+    }
+}
+
+TEST(Bitmaps, ASpoiltPictureIsRefusedAtOnceAndTakesNoPixelMemory) {
+    // Far less than the 40 by 30 pixels that the spoilt pictures started from would need as a surface.
+    constexpr std::size_t kFewPixels = 1 << 20;
+    for (const auto& [what, file] : spoiltPictures()) {
+        std::optional<Bitmap> read;
+        const std::optional<std::size_t> largest = largestAllocation([&] { read = Bitmap::decode(file); });
+        EXPECT_FALSE(read) << what;
+        if (largest) {
+            EXPECT_LT(*largest, kFewPixels) << what;
+        }
+    }
+    for (const Bytes& whole :
+         {pngWithText({40, 30}, 0xFF3366CC), jpegOf({40, 30}, 0x3366CC), jpegOf({40, 30}, 0x3366CC, true)}) {
+        for (std::size_t size = 0; size < whole.size(); ++size) {
+            EXPECT_FALSE(Bitmap::decode(ByteView(whole).first(size)))
+                << "cut at " << size << " of " << whole.size();
+        }
+    }
+    if (!allocationsAreCounted()) GTEST_SKIP() << "refused, but the memory taken was not measured";
 }
 
 TEST(Bitmaps, ShrinkingAveragesEveryPixel) {

@@ -7,7 +7,9 @@
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
+#include "support/Allocations.h"
 #include "support/HttpServer.h"
+#include "support/Pictures.h"
 #include "support/SpriteBuilder.h"
 #include "support/ViewHarness.h"
 
@@ -167,6 +169,84 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
         settle();
         EXPECT_THAT(web->caption(), HasSubstr("불러올 수 없습니다"));
     }
+}
+
+TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
+    constexpr int kPictures = 8;
+    constexpr Size kDrawn{40, 30};
+    const auto keptByPageOf = [&](int side) {
+        std::string html;
+        for (int count = 0; const auto& [what, picture] : spoiltPictures()) {
+            const std::string name = "spoilt" + std::to_string(++count);
+            server.answers["/" + name] = {std::string(asText(picture))};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string name = std::to_string(side) + "-" + std::to_string(i);
+            server.answers["/" + name] = {redPng({side, side})};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
+        server.answers["/page"] = {html};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        int red = 0;
+        int other = 0;
+        const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            const Bitmap shown = screen().cropped(0, 0, {712, 384});
+            const std::uint32_t blank = shown.pixel(700, 370);
+            for (int y = 0; y < shown.height(); ++y) {
+                red += static_cast<int>(std::ranges::count(shown.row(y), kRed));
+                other += static_cast<int>(std::ranges::count_if(
+                    shown.row(y), [&](auto pixel) { return pixel != kRed && pixel != blank; }));
+            }
+        });
+        EXPECT_EQ(red, kPictures * kDrawn.width * kDrawn.height);
+        EXPECT_EQ(other, 0);
+        web->removeFromParent();
+        return kept;
+    };
+    const std::optional<std::ptrdiff_t> small = keptByPageOf(kDrawn.width);
+    const std::optional<std::ptrdiff_t> large = keptByPageOf(1024);
+    if (!small || !large) GTEST_SKIP() << "drawn, but the memory kept was not measured";
+    // Each of the large ones would hold 4 MiB at its own size.
+    EXPECT_LT(*large - *small, 1024 * 1024);
+}
+
+TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
+    // A few bytes of page for each picture, which asks to be drawn at 16 MiB, or at 64 MiB.
+    constexpr int kPictures = 8;
+    const auto showsRed = [&](int side, std::optional<std::ptrdiff_t>& kept) {
+        std::string html;
+        for (int i = 0; i < kPictures; ++i) {
+            const std::string name = std::to_string(side) + "-" + std::to_string(i);
+            server.answers["/" + name] = {redPng({40, 30})};
+            html += "<img src=" + name + " width=" + std::to_string(side) +
+                    " height=" + std::to_string(side) + ">";
+        }
+        server.answers["/page"] = {html};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        std::vector<bool> shown;
+        kept = memoryKeptBy([&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            for (int i = 0; i < kPictures; ++i) {
+                while (web->scroll() < i * side + 200)
+                    drag({356, 380}, {356, 380.0 - std::min(350, i * side + 200 - web->scroll())});
+                shown.push_back(screen().pixel(356, 192) == kRed);
+            }
+        });
+        web->removeFromParent();
+        return shown;
+    };
+    std::optional<std::ptrdiff_t> kept;
+    EXPECT_EQ(showsRed(2048, kept), std::vector<bool>(kPictures, true));
+    const std::optional<std::ptrdiff_t> keptOfDrawn = kept;
+    // Larger than all that the page may keep.
+    EXPECT_EQ(showsRed(4096, kept), std::vector<bool>(kPictures, false));
+    if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
+    EXPECT_LT(*keptOfDrawn, 24 << 20);
+    EXPECT_LT(*kept, 24 << 20);
 }
 
 }  // namespace

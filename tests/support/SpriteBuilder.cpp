@@ -47,8 +47,12 @@ Bitmap solidBitmap(Size size, std::uint32_t argb) {
 }
 
 SpriteBuilder& SpriteBuilder::picture(const Bitmap& bitmap) {
+    return pictureFile(bitmap.encodePng());
+}
+
+SpriteBuilder& SpriteBuilder::pictureFile(const Bytes& file) {
     ++textureCount_;
-    putBlock(textures_, bitmap.encodePng());
+    putBlock(textures_, file);
     return *this;
 }
 

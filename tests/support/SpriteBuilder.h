@@ -27,6 +27,8 @@ public:
 
     SpriteBuilder& picture(const Bitmap& bitmap);
     SpriteBuilder& picture(Size size, std::uint32_t argb) { return picture(solidBitmap(size, argb)); }
+    // The bytes of a PNG or JPEG as they stand.
+    SpriteBuilder& pictureFile(const Bytes& file);
     // A file has pictures or blocks, not both.
     SpriteBuilder& block(Size size, const Bytes& data);
     SpriteBuilder& label(std::string_view name, const std::vector<Frame>& frames);

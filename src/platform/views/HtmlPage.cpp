@@ -60,7 +60,7 @@ void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin,
 // What the layout library needs of its host: fonts, pictures, and somewhere to paint.
 class Host : public html::document_container {
 public:
-    Host(const std::string& address, Size view) : base_(address), view_(view) {}
+    Host(const std::string& address, Size view) : resources(view), base_(address), view_(view) {}
     virtual ~Host() = default;
 
     std::string resolve(const char* reference, const char* base = nullptr) const {
@@ -100,13 +100,13 @@ public:
     }
 
     void load_image(const char* source, const char* base, bool) override {
-        resources.picture(resolve(source, base));
+        resources.pictureSize(resolve(source, base));
     }
 
     void get_image_size(const char* source, const char* base, html::size& size) override {
-        const Bitmap* picture = resources.picture(resolve(source, base));
-        size.width = picture ? picture->width() : 0;
-        size.height = picture ? picture->height() : 0;
+        const Size own = resources.pictureSize(resolve(source, base)).value_or(Size{});
+        size.width = own.width;
+        size.height = own.height;
     }
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override {

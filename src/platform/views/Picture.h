@@ -14,6 +14,7 @@ public:
     void setBitmap(Bitmap bitmap);
     // An http or https address is fetched; anything else is a path, and a relative one names a packaged
     // file. So an address from outside must pass isWebAddress() first. Replaces a load that is under way.
+    // A fetched picture is one from outside (Bitmap::kMostOutsidePixels).
     void load(const std::string& source);
 
     // What it was loaded from.
@@ -26,7 +27,7 @@ protected:
     Bitmap paint() override { return bitmap_; }
 
 private:
-    void finishLoad(ByteView file);
+    void finishLoad(ByteView file, std::int64_t mostPixels);
 
     Bitmap bitmap_;
     std::string source_;

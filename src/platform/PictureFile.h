@@ -1,0 +1,27 @@
+// What a PNG or JPEG file says of itself, read from its structure alone, before a decoder sees it.
+//
+// The decoders trust a file too far: one that is cut off is read on past its end as if it went on (a PNG
+// cut inside a chunk never ends), and the pixels that a header claims are taken before the data that must
+// fill them is looked at. So a file is walked whole first, which costs no memory and one pass over it.
+#pragma once
+
+#include <optional>
+
+#include "base/Bytes.h"
+#include "base/Geometry.h"
+
+namespace brakkon {
+
+struct PictureFile {
+    enum class Kind { Png, Jpeg };
+
+    // Nothing for a file that is neither, that ends before its last chunk or marker does, whose size is
+    // beyond what the game draws, whose data is too short to fill that size, or that is coded in a way
+    // that the game's pictures never are.
+    static std::optional<PictureFile> read(ByteView file);
+
+    Kind kind;
+    Size size;
+};
+
+}  // namespace brakkon

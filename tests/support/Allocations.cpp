@@ -1,0 +1,73 @@
+#include "support/Allocations.h"
+
+#include <algorithm>
+#include <atomic>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRAKKON_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define BRAKKON_ADDRESS_SANITIZER 1
+#endif
+
+#ifdef BRAKKON_ADDRESS_SANITIZER
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocation)(const volatile void*,
+                                                                              std::size_t),
+                                                         void (*onFree)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace brakkon::test {
+namespace {
+
+std::atomic<bool> isWatching = false;
+std::atomic<std::size_t> largest = 0;
+
+[[maybe_unused]] void onAllocation(const volatile void*, std::size_t size) {
+    if (!isWatching) return;
+    std::size_t seen = largest;
+    while (size > seen && !largest.compare_exchange_weak(seen, size)) {
+    }
+}
+
+[[maybe_unused]] void onFree(const volatile void*) {}
+
+}  // namespace
+
+bool allocationsAreCounted() {
+#ifdef BRAKKON_ADDRESS_SANITIZER
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<std::size_t> largestAllocation(const std::function<void()>& work) {
+#ifdef BRAKKON_ADDRESS_SANITIZER
+    [[maybe_unused]] static const int installed =
+        __sanitizer_install_malloc_and_free_hooks(onAllocation, onFree);
+    largest = 0;
+    isWatching = true;
+    work();
+    isWatching = false;
+    return largest.load();
+#else
+    work();
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::ptrdiff_t> memoryKeptBy(const std::function<void()>& work) {
+#ifdef BRAKKON_ADDRESS_SANITIZER
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    work();
+    return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes()) -
+           static_cast<std::ptrdiff_t>(before);
+#else
+    work();
+    return std::nullopt;
+#endif
+}
+
+}  // namespace brakkon::test

@@ -1,0 +1,18 @@
+// How much memory a piece of work asks for, as the address sanitizer sees every allocation, SDL's and the
+// decoders' included.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace brakkon::test {
+
+// Whether this build sees allocations at all; a test whose point is memory skips, visibly, where it does not.
+bool allocationsAreCounted();
+// The largest single block asked for while `work` runs; nothing in a build without the address sanitizer.
+std::optional<std::size_t> largestAllocation(const std::function<void()>& work);
+// How much more memory is held after `work` than before; nothing without the address sanitizer.
+std::optional<std::ptrdiff_t> memoryKeptBy(const std::function<void()>& work);
+
+}  // namespace brakkon::test

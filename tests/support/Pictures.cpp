@@ -1,0 +1,167 @@
+#include "support/Pictures.h"
+
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include "support/SpriteBuilder.h"
+
+namespace brakkon::test {
+namespace {
+
+constexpr std::size_t kPngSignature = 8;
+constexpr std::uint8_t kFrame = 0xC0;
+constexpr std::uint8_t kArithmeticFrame = 0xC9;
+constexpr std::uint8_t kScan = 0xDA;
+constexpr int kBombSide = 8192;
+
+std::uint32_t bigEndian(const Bytes& file, std::size_t at) {
+    return std::uint32_t{file.at(at)} << 24 | std::uint32_t{file.at(at + 1)} << 16 |
+           std::uint32_t{file.at(at + 2)} << 8 | file.at(at + 3);
+}
+
+void putBigEndian(Bytes& file, std::size_t at, std::uint32_t value, int length) {
+    for (int i = 0; i < length; ++i)
+        file.at(at + static_cast<std::size_t>(i)) =
+            static_cast<std::uint8_t>(value >> (8 * (length - 1 - i)));
+}
+
+Bytes chunk(std::string_view type, std::string_view data) {
+    Bytes out(4);
+    putBigEndian(out, 0, static_cast<std::uint32_t>(data.size()), 4);
+    const std::string typed = std::string(type) + std::string(data);
+    out.insert(out.end(), typed.begin(), typed.end());
+    out.resize(out.size() + 4);
+    putBigEndian(out, out.size() - 4,
+                 static_cast<std::uint32_t>(crc32(0, asBytes(typed).data(), typed.size())), 4);
+    return out;
+}
+
+// Where the chunk of a type starts.
+std::size_t chunkAt(const Bytes& png, std::string_view type) {
+    for (std::size_t at = kPngSignature; at + 8 <= png.size(); at += 12 + bigEndian(png, at)) {
+        if (asText(png).substr(at + 4, 4) == type) return at;
+    }
+    std::abort();
+}
+
+void fixChunkCheck(Bytes& png, std::size_t at) {
+    const std::uint32_t length = bigEndian(png, at);
+    putBigEndian(png, at + 8 + length, static_cast<std::uint32_t>(crc32(0, &png[at + 4], length + 4)), 4);
+}
+
+std::size_t segmentLength(const Bytes& jpeg, std::size_t at) {
+    return static_cast<std::size_t>(jpeg.at(at + 2) << 8 | jpeg.at(at + 3));
+}
+
+// Where the first segment with this marker starts, at its 0xFF.
+std::size_t segmentAt(const Bytes& jpeg, std::uint8_t marker) {
+    for (std::size_t at = 2; at + 4 <= jpeg.size(); at += 2 + segmentLength(jpeg, at)) {
+        if (jpeg[at + 1] == marker) return at;
+    }
+    std::abort();
+}
+
+// Where the marker after the coded data of the scan that starts at `scan` stands.
+std::size_t endOfScan(const Bytes& jpeg, std::size_t scan) {
+    std::size_t at = scan + 2 + segmentLength(jpeg, scan);
+    while (!(jpeg.at(at) == 0xFF && jpeg.at(at + 1) != 0 && (jpeg[at + 1] & 0xF8) != 0xD0)) ++at;
+    return at;
+}
+
+Bytes cut(const Bytes& file, std::size_t size) {
+    return {file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)};
+}
+
+Bytes withByte(Bytes file, std::size_t at, std::uint8_t value) {
+    file.at(at) = value;
+    return file;
+}
+
+}  // namespace
+
+Bytes pngWithText(Size size, std::uint32_t argb) {
+    Bytes png = solidBitmap(size, argb).encodePng();
+    const Bytes text = chunk("tEXt", std::string("Comment") + '\0' + std::string(60, 'x'));
+    const std::size_t afterHeader = chunkAt(png, "IHDR") + 12 + 13;
+    png.insert(png.begin() + static_cast<std::ptrdiff_t>(afterHeader), text.begin(), text.end());
+    return png;
+}
+
+Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&encoder, &buffer, &length);
+    encoder.image_width = static_cast<JDIMENSION>(size.width);
+    encoder.image_height = static_cast<JDIMENSION>(size.height);
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    if (isProgressive) jpeg_simple_progression(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    const std::string camera = std::string("Exif") + '\0' + '\0' + std::string(200, 'e');
+    jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(camera.data()), 206);
+    jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(std::string(300, 'c').data()), 300);
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < size.width; ++x)
+        row.insert(row.end(), {JSAMPLE(rgb >> 16), JSAMPLE(rgb >> 8), JSAMPLE(rgb)});
+    for (int y = 0; y < size.height; ++y) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&encoder, rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    Bytes file(buffer, buffer + length);
+    std::free(buffer);
+    return file;
+}
+
+std::vector<SpoiltPicture> spoiltPictures() {
+    const Bytes png = pngWithText({40, 30}, 0xFF3366CC);
+    const std::size_t text = chunkAt(png, "tEXt");
+    const std::size_t data = chunkAt(png, "IDAT");
+    const std::size_t end = chunkAt(png, "IEND");
+    Bytes longText = png;
+    putBigEndian(longText, text, 0x10000, 4);
+    Bytes pngBomb = png;
+    putBigEndian(pngBomb, 16, kBombSide, 4);
+    putBigEndian(pngBomb, 20, kBombSide, 4);
+    fixChunkCheck(pngBomb, chunkAt(pngBomb, "IHDR"));
+
+    const Bytes jpeg = jpegOf({40, 30}, 0x3366CC);
+    const std::size_t scan = segmentAt(jpeg, kScan);
+    // The frame claims the size, and the scan keeps only a few of its coded bytes.
+    Bytes jpegBomb = cut(jpeg, scan + 2 + segmentLength(jpeg, scan) + 4);
+    jpegBomb.insert(jpegBomb.end(), {0xFF, 0xD9});
+    const std::size_t frame = segmentAt(jpegBomb, kFrame);
+    putBigEndian(jpegBomb, frame + 5, kBombSide, 2);
+    putBigEndian(jpegBomb, frame + 7, kBombSide, 2);
+
+    // Its second pass, over again until the decoder would go over the whole picture a thousand times.
+    Bytes passes = jpegOf({64, 64}, 0x3366CC, true);
+    std::size_t second = endOfScan(passes, segmentAt(passes, kScan));
+    while (passes.at(second + 1) != kScan) second += 2 + segmentLength(passes, second);
+    const auto passEnd = static_cast<std::ptrdiff_t>(endOfScan(passes, second));
+    const Bytes pass(passes.begin() + static_cast<std::ptrdiff_t>(second), passes.begin() + passEnd);
+    for (int i = 0; i < 1000; ++i) passes.insert(passes.begin() + passEnd, pass.begin(), pass.end());
+
+    return {{"png cut inside a text chunk", cut(png, text + 20)},
+            {"png cut inside its image data", cut(png, data + 8 + bigEndian(png, data) / 2)},
+            {"png cut inside its end chunk", cut(png, png.size() - 2)},
+            {"png without its end chunk", cut(png, end)},
+            {"png chunk that runs past the end", longText},
+            {"png that claims 8192 by 8192", pngBomb},
+            {"jpeg cut inside its scan", cut(jpeg, scan + 20)},
+            {"jpeg without its end marker", cut(jpeg, jpeg.size() - 2)},
+            {"jpeg header that claims 8192 by 8192", jpegBomb},
+            {"jpeg coded arithmetically", withByte(jpeg, segmentAt(jpeg, kFrame) + 1, kArithmeticFrame)},
+            {"progressive jpeg of a thousand passes", passes}};
+}
+
+}  // namespace brakkon::test

@@ -1,0 +1,26 @@
+// Pictures as other programs write them, and spoilt in the ways in which they reach the game from outside:
+// cut off, with lengths that run past their end, or claiming far more pixels than their data holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Geometry.h"
+
+namespace brakkon::test {
+
+// A PNG with a text chunk in front of its image data, as image editors write them.
+Bytes pngWithText(Size size, std::uint32_t argb);
+// A JPEG with the camera and comment segments that photos carry; a progressive one is sent in passes.
+Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive = false);
+
+struct SpoiltPicture {
+    std::string what;
+    Bytes bytes;
+};
+
+// Each is refused whole, however it comes.
+std::vector<SpoiltPicture> spoiltPictures();
+
+}  // namespace brakkon::test
