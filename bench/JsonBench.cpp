@@ -2,6 +2,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 #include <spawn.h>
@@ -29,6 +30,7 @@ import json, json.scanner, sys, time
 if json.scanner.c_make_scanner is None:
     sys.exit("the json module has no C reader")
 text = open(sys.argv[1], "rb").read().decode("utf-8")
+print("ready", flush=True)
 for line in sys.stdin:
     start = time.perf_counter()
     json.loads(text)
@@ -56,19 +58,24 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         close(toChild[0]);
         close(fromChild[1]);
-        if (failed != 0) throw std::runtime_error("python3 cannot be started");
         ask_ = fdopen(toChild[1], "w");
         answers_ = fdopen(fromChild[0], "r");
+        if (failed != 0) {
+            stop();
+            throw std::runtime_error("python3 cannot be started");
+        }
+        // Until it has said so, it may have stopped, and writing to it would end this program.
+        char ready[8] = {};
+        if (std::fscanf(answers_, "%7s", ready) != 1 || std::string_view(ready) != "ready") {
+            stop();
+            throw std::runtime_error("python3 cannot read the text with its C reader");
+        }
     }
 
     PythonReader(const PythonReader&) = delete;
     PythonReader& operator=(const PythonReader&) = delete;
 
-    ~PythonReader() {
-        std::fclose(ask_);
-        std::fclose(answers_);
-        waitpid(child_, nullptr, 0);
-    }
+    ~PythonReader() { stop(); }
 
     // The seconds of one reading.
     double read() {
@@ -80,6 +87,12 @@ public:
     }
 
 private:
+    void stop() {
+        std::fclose(ask_);
+        std::fclose(answers_);
+        if (child_ != 0) waitpid(child_, nullptr, 0);
+    }
+
     test::TempFolder folder_;
     pid_t child_ = 0;
     std::FILE* ask_ = nullptr;
@@ -110,19 +123,24 @@ std::string oneHugeObject() {
     return text;
 }
 
+// Without the reference there is nothing to compare with: that is reported as an error, never as met.
 void readAgainstPython(benchmark::State& state, const std::string& text) {
-    PythonReader python(text);
-    bool isRead = true;
-    compareBothTimed(
-        state, 1.0,
-        [&] {
-            const auto start = std::chrono::steady_clock::now();
-            isRead &= JsonValue::parse(text).exists();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        },
-        [&] { return python.read(); });
-    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
-    if (!isRead) state.SkipWithError("the text was not read");
+    try {
+        PythonReader python(text);
+        bool isRead = true;
+        compareBothTimed(
+            state, 1.0,
+            [&] {
+                const auto start = std::chrono::steady_clock::now();
+                isRead &= JsonValue::parse(text).exists();
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            },
+            [&] { return python.read(); });
+        state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+        if (!isRead) state.SkipWithError("the text was not read");
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+    }
 }
 
 // The reader of web answers against Python's json module, which reads in time that grows with the text.
