@@ -1,7 +1,6 @@
 #include "base/JsonValue.h"
 
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -127,14 +126,6 @@ bool isLowSurrogate(std::optional<unsigned> unit) {
     return unit && *unit >= 0xDC00 && *unit < 0xE000;
 }
 
-// Whether any of the eight bytes is a backslash or is not ASCII.
-bool needsLook(std::uint64_t bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t backslashes = bytes ^ (kOnes * '\\');
-    return ((bytes | ((backslashes - kOnes) & ~backslashes)) & kHighBits) != 0;
-}
-
 // A text that a peer cut in the middle of a character is still worth reading: each broken UTF-8 sequence,
 // and each half of a surrogate pair written as an escape, becomes U+FFFD. The bytes are the same outside
 // texts, where the parser refuses them either way. Nothing is copied when nothing is broken.
@@ -147,14 +138,6 @@ std::optional<std::string> mended(std::string_view text) {
         kept = at + length;
     };
     for (std::size_t at = 0; at < text.size();) {
-        std::uint64_t eight;
-        if (text.size() - at >= sizeof eight) {
-            std::memcpy(&eight, text.data() + at, sizeof eight);
-            if (!needsLook(eight)) {
-                at += sizeof eight;
-                continue;
-            }
-        }
         const std::string_view rest = text.substr(at);
         if (rest[0] == '\\') {
             const std::optional<unsigned> unit = escapedUnit(rest);
