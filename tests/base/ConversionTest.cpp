@@ -118,21 +118,53 @@ TEST(JsonValue, ReadsATextThatAPeerCutAndNothingAfterTheDocument) {
     }
 }
 
-TEST(JsonValue, KeepsOrderAndReadsNumbersAsAnyReaderWould) {
-    const JsonValue answer = JsonValue::parse(
-        R"({"b":1,"a":[-821093.61271069094,6.352312183137361e-22,12.7,18446744073709551615,1e999],"b":3,"c":{}})");
+TEST(JsonValue, KeepsTheOrderOfMembers) {
+    const JsonValue answer = JsonValue::parse(R"({"b":1,"a":[12.7,-5,"x"],"b":3,"c":{}})");
     std::vector<std::string> keys;
     for (const auto& [key, value] : answer.members()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(answer["b"].toInt(), 3);
-    const std::vector<JsonValue> numbers = answer["a"].items();
-    EXPECT_EQ(numbers.at(0).toNumber(), std::strtod("-821093.61271069094", nullptr));
-    EXPECT_EQ(numbers.at(1).toNumber(), std::strtod("6.352312183137361e-22", nullptr));
-    EXPECT_EQ(numbers.at(2).toText(), "12.7");
-    EXPECT_EQ(numbers.at(3).toText(), "18446744073709551615");
-    EXPECT_EQ(numbers.at(4).toNumber(), HUGE_VAL);
     EXPECT_EQ(JsonValue::parse(R"({"b":1,"a":[12.7,-5,"x"],"b":null,"c":{}})").dump(),
               R"({"b":null,"a":[12.7,-5,"x"],"c":{}})");
+}
+
+// Whole numbers of up to 64 bits come out digit for digit, as messenger ids and purchase times must, and
+// every other number as the nearest double. The written form is what the options and the requests keep.
+TEST(JsonValue, ReadsEveryNumberAsItIsWritten) {
+    struct Row {
+        const char* text;
+        const char* asText;
+        std::int64_t asInt64;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"-88123456789012345", "-88123456789012345", -88'123'456'789'012'345, "-88123456789012345"},
+        {"20261229093015123", "20261229093015123", 20'261'229'093'015'123, "20261229093015123"},
+        {"9223372036854775807", "9223372036854775807", std::numeric_limits<std::int64_t>::max(),
+         "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808", std::numeric_limits<std::int64_t>::min(),
+         "-9223372036854775808"},
+        {"18446744073709551615", "18446744073709551615", 0, "18446744073709551615"},
+        {"18446744073709551616", "18446744073709551616", 0, "1.8446744073709552e+19"},
+        {"-0", "0", 0, "0"},
+        {"-0.0", "0", 0, "-0.0"},
+        {"1e5", "100000", 100'000, "100000.0"},
+        {"-1.25E+2", "-125", -125, "-125.0"},
+        {"1.5e-3", "0.0015", 0, "0.0015"},
+        {"12.7", "12.7", 12, "12.7"},
+        {"-821093.61271069094", "-821093.6127106909", -821'093, "-821093.6127106909"},
+        {"6.352312183137361e-22", "6.352312183137361e-22", 0, "6.352312183137361e-22"},
+        {"2.2250738585072011e-308", "2.225073858507201e-308", 0, "2.225073858507201e-308"},
+        {"1e-999", "0", 0, "0.0"},
+        {"1e999", "Infinity", 0, "null"},
+    };
+    for (const Row& row : rows) {
+        const JsonValue number = JsonValue::parse(std::string("[") + row.text + "]").items().at(0);
+        EXPECT_EQ(number.toText(), row.asText) << row.text;
+        EXPECT_EQ(number.toInt64(), row.asInt64) << row.text;
+        EXPECT_EQ(number.toNumber(), std::strtod(row.text, nullptr)) << row.text;
+        EXPECT_EQ(number.dump(), row.written) << row.text;
+    }
 }
 
 // One object of many members, every one of them then looked up, as the store reads an answer. Done in
