@@ -48,9 +48,11 @@ TEST_F(Journey, Tutorial) {
     player.playTo(ShotTrial);
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));
     EXPECT_TRUE(game->findText("조작 실패"));
-    // As the README says: at 45 degrees, let go where the skull's pin meets the gauge, or a little short.
+    // As the README says, at 45 degrees: well before the skull's pin it falls short; at the pin, it hits.
     player.playTo(ShotTrial);
-    EXPECT_TRUE(player.shoot(pullToSkull(0.85)));
+    EXPECT_FALSE(player.shoot(pullToSkull(0.7)));
+    player.playTo(ShotTrial);
+    EXPECT_TRUE(player.shoot(pullToSkull(1.0)));
     player.playTo(WindTrial);
     EXPECT_TRUE(game->findText("3M"));
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));
