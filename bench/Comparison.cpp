@@ -30,13 +30,18 @@ void compare(benchmark::State& state, double target, const Side& ours, const Sid
 
 void compareTimed(benchmark::State& state, double target, const std::function<double()>& ours,
                   const Side& reference) {
+    compareBothTimed(state, target, ours, [&] { return secondsOf(reference); });
+}
+
+void compareBothTimed(benchmark::State& state, double target, const std::function<double()>& ours,
+                      const std::function<double()>& reference) {
     ours();
     reference();
     std::vector<double> ourTimes;
     std::vector<double> referenceTimes;
     for ([[maybe_unused]] const auto round : state) {
         ourTimes.push_back(ours());
-        referenceTimes.push_back(secondsOf(reference));
+        referenceTimes.push_back(reference());
         state.SetIterationTime(ourTimes.back());
     }
     const double ratio = median(ourTimes) / median(referenceTimes);

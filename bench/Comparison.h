@@ -20,6 +20,10 @@ void compare(benchmark::State& state, double target, const Side& ours, const Sid
 void compareTimed(benchmark::State& state, double target, const std::function<double()>& ours,
                   const Side& reference);
 
+// The same, for a reference that says itself how many of its seconds count, as a program of its own does.
+void compareBothTimed(benchmark::State& state, double target, const std::function<double()>& ours,
+                      const std::function<double()>& reference);
+
 void asComparison(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace brakkon::bench

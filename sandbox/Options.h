@@ -62,7 +62,9 @@ struct WebOptions {
     };
 };
 
-enum class Skill { Weak, Fair, Strong };
+// Weak always falls short and Strong never errs. Matched misses as a computer of the player's league
+// should: often and widely in the lowest leagues, so that a new player can win, and less and less above.
+enum class Skill { Weak, Fair, Matched, Strong };
 
 // Read when a room is opened or a match begins. What is not set is left to chance.
 struct MatchOptions {
@@ -71,7 +73,7 @@ struct MatchOptions {
     std::optional<int> wind;
     // 0 is whoever was in the room first.
     std::optional<int> firstSeat;
-    Skill computer = Skill::Fair;
+    Skill computer = Skill::Matched;
     // How long matchmaking waits for a second player.
     int searchSeconds = 6;
 };

@@ -1,5 +1,7 @@
 #include "sandbox/match/Computer.h"
 
+#include <algorithm>
+
 #include "sandbox/match/Match.h"
 #include "sandbox/match/Objects.h"
 
@@ -30,6 +32,20 @@ Spot walk(const Battlefield& field, const Tank& tank, int direction, int steps) 
     return place;
 }
 
+// How a matched computer misses, by the player's league from E (0) to S: on so many shots in ten it is off
+// by a wide error either way, and on the others by at most a narrow one, which still hits. A unit of power
+// is worth nearly a tank's radius at a usual range.
+struct Misses {
+    int wideInTen;
+    int wideLeast;
+    int wideMost;
+    int narrowMost;
+};
+
+constexpr Misses kMissesByLeague[] = {
+    {5, 4, 9, 2}, {5, 3, 7, 2}, {4, 3, 7, 2}, {4, 3, 6, 1}, {3, 3, 5, 1}, {2, 3, 5, 1},
+};
+
 bool isWorthUsing(const Weapon& item, const Tank& tank) {
     if (item.option == "HPRepair") return tank.hp < tank.maxHp * 3 / 4;
     const std::optional<Status::Kind> status = Status::grantedBy(item);
@@ -38,8 +54,23 @@ bool isWorthUsing(const Weapon& item, const Tank& tank) {
 
 }  // namespace
 
-Computer::Computer(Match& match, Scheduler& scheduler, Skill skill, std::uint32_t seed)
-    : match_(match), timer_(scheduler), skill_(skill), dice_(seed) {}
+int computerPowerError(Skill skill, int league, Dice& dice) {
+    if (skill == Skill::Strong) return 0;
+    if (skill == Skill::Weak) return -dice.between(20, 26);
+    if (skill == Skill::Fair) {
+        const int size = dice.oneIn(3) ? dice.between(3, 7) : dice.between(0, 2);
+        return size * dice.sign();
+    }
+    const Misses& misses =
+        kMissesByLeague[std::clamp<std::size_t>(league, 0, std::size(kMissesByLeague) - 1)];
+    const bool isWide = dice.between(1, 10) <= misses.wideInTen;
+    const int size =
+        isWide ? dice.between(misses.wideLeast, misses.wideMost) : dice.between(0, misses.narrowMost);
+    return size * dice.sign();
+}
+
+Computer::Computer(Match& match, Scheduler& scheduler, Skill skill, int league, std::uint32_t seed)
+    : match_(match), timer_(scheduler), skill_(skill), league_(league), dice_(seed) {}
 
 void Computer::playTurn() {
     timer_.start(kThought, [this] { drive(); });
@@ -69,7 +100,7 @@ void Computer::arm() {
 
 void Computer::fire(bool isAssisted) {
     Aim aim = bestAim(match_.field(), match_.turnTank(), chooseTarget());
-    if (!isAssisted) aim.power += powerError();
+    if (!isAssisted) aim.power += computerPowerError(skill_, league_, dice_);
     match_.fire(aim);
 }
 
@@ -79,14 +110,6 @@ const Tank& Computer::chooseTarget() {
         if (tank.isAlive() && tank.seat() != match_.turnTank().seat()) enemies.push_back(&tank);
     }
     return skill_ == Skill::Strong ? *std::ranges::min(enemies, {}, &Tank::hp) : *dice_.pick(enemies);
-}
-
-// A unit of power is worth nearly a tank's radius at a usual range.
-int Computer::powerError() {
-    if (skill_ == Skill::Strong) return 0;
-    if (skill_ == Skill::Weak) return -dice_.between(20, 26);
-    const int size = dice_.oneIn(3) ? dice_.between(3, 7) : dice_.between(0, 2);
-    return size * dice_.sign();
 }
 
 }  // namespace brakkon::sandbox

@@ -8,9 +8,13 @@ namespace brakkon::sandbox {
 
 class Match;
 
+// How many units of power an unassisted shot of the computer is off, facing a player of that league.
+int computerPowerError(Skill skill, int league, Dice& dice);
+
 class Computer {
 public:
-    Computer(Match& match, Scheduler& scheduler, Skill skill, std::uint32_t seed);
+    // The league is the player's whom it meets.
+    Computer(Match& match, Scheduler& scheduler, Skill skill, int league, std::uint32_t seed);
 
     void playTurn();
     void stop() { timer_.stop(); }
@@ -20,11 +24,11 @@ private:
     void arm();
     void fire(bool isAssisted);
     const Tank& chooseTarget();
-    int powerError();
 
     Match& match_;
     Timer timer_;
     Skill skill_;
+    int league_;
     Dice dice_;
 };
 

@@ -1,5 +1,8 @@
 #include "sandbox/match/Entrant.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "sandbox/core/Refusal.h"
 #include "sandbox/core/Search.h"
 
@@ -55,8 +58,14 @@ Entrant Entrant::of(World& world, int wid, JoinRequest wish) {
 }
 
 Entrant Entrant::rivalFor(World& world, const Entrant& player, Dice& dice) {
+    // One of those whose league is nearest the player's.
+    const auto distance = [&](const Person& person) {
+        return std::abs(person.standing.league - player.account.league);
+    };
     std::vector<Person> rivals = people();
     std::erase_if(rivals, [](const Person& person) { return person.role != Person::Role::Rival; });
+    const int nearest = distance(*std::ranges::min_element(rivals, {}, distance));
+    std::erase_if(rivals, [&](const Person& person) { return distance(person) != nearest; });
     Entrant rival = of(world, world.accounts.enrol(dice.pick(rivals).id).wid);
     rival.main = {world.catalogue.outfit(rival.main.id, player.main.attackLevel, player.main.hpLevel),
                   rival.main.skin};

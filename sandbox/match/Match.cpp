@@ -31,6 +31,11 @@ constexpr double kFeverDamage = 1.5;
 // An item rests for one of its tank's turns.
 constexpr int kItemTurns = 2;
 
+// The league of the player whom a computer meets.
+int playersLeague(const std::array<Entrant, 2>& entrants) {
+    return entrants[0].account.isResident ? entrants[1].account.league : entrants[0].account.league;
+}
+
 }  // namespace
 
 Match::Match(World& world, Post post, const std::array<Entrant, 2>& entrants, int mapId, std::uint32_t seed,
@@ -42,7 +47,7 @@ Match::Match(World& world, Post post, const std::array<Entrant, 2>& entrants, in
       dice_(seed),
       sides_{Side{entrants[0]}, Side{entrants[1]}},
       field_(world, mapId, entrants, dice_),
-      computer_(*this, world.scheduler, options_.computer, dice_.bits()),
+      computer_(*this, world.scheduler, options_.computer, playersLeague(entrants), dice_.bits()),
       timer_(world.scheduler),
       fallTimer_(world.scheduler) {}
 

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+namespace boost::json {
+class value;
+}
 
 namespace brakkon {
 
@@ -26,11 +28,14 @@ public:
     JsonValue(const std::string& text);
     JsonValue(const char* text) : JsonValue(std::string(text)) {}
 
-    // Members keep their order. A missing value is written as null.
+    // Members keep their order; a key given twice keeps its first place and its last value. A missing
+    // value is written as null.
     static JsonValue object(const Members& members);
     static JsonValue array(const std::vector<JsonValue>& items);
 
-    // Text that is not JSON, or is nested absurdly deep, gives the missing value.
+    // Text that is not JSON, that has anything but white space after the document, or is nested absurdly
+    // deep, gives the missing value. Broken UTF-8 inside a text, and a half of a surrogate pair written as
+    // an escape, read as U+FFFD. Time and memory grow in proportion to the text, whatever its shape.
     static JsonValue parse(std::string_view text);
     std::string dump(int indent = -1) const;
 
@@ -42,8 +47,9 @@ public:
     bool isText() const;
     bool isFlag() const;
 
+    // The member of an object, found without walking the others; of a key given twice, the last value.
     JsonValue operator[](std::string_view key) const;
-    // Empty unless this is an array or an object, respectively.
+    // Empty unless this is an array or an object, respectively. Members come in the order of the text.
     std::vector<JsonValue> items() const;
     Members members() const;
 
@@ -61,12 +67,14 @@ public:
     bool isCode(int code) const;
 
 private:
-    explicit JsonValue(std::shared_ptr<const nlohmann::ordered_json> value) : value_(std::move(value)) {}
-    static JsonValue holding(nlohmann::ordered_json&& value);
-    JsonValue part(const nlohmann::ordered_json& value) const;
-    const nlohmann::ordered_json& json() const;
+    using Json = boost::json::value;
 
-    std::shared_ptr<const nlohmann::ordered_json> value_;
+    explicit JsonValue(std::shared_ptr<const Json> value) : value_(std::move(value)) {}
+    static JsonValue holding(Json&& value);
+    JsonValue part(const Json& value) const;
+    const Json& json() const;
+
+    std::shared_ptr<const Json> value_;
 };
 
 }  // namespace brakkon

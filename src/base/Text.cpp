@@ -63,6 +63,34 @@ void appendCharacter(std::string& text, char32_t character) {
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> (6 * i) & 0x3F));
 }
 
+int wellFormedLength(std::string_view text) {
+    // For each lead byte: the length of its sequence and the range of the byte after it, which rules out
+    // long forms, surrogates and what lies beyond U+10FFFF.
+    struct Lead {
+        int length;
+        unsigned char low, high;
+    };
+    const auto lead = static_cast<unsigned char>(text.front());
+    const Lead form = lead < 0x80    ? Lead{1, 0, 0}
+                      : lead < 0xC2  ? Lead{0, 0, 0}
+                      : lead < 0xE0  ? Lead{2, 0x80, 0xBF}
+                      : lead == 0xE0 ? Lead{3, 0xA0, 0xBF}
+                      : lead == 0xED ? Lead{3, 0x80, 0x9F}
+                      : lead < 0xF0  ? Lead{3, 0x80, 0xBF}
+                      : lead == 0xF0 ? Lead{4, 0x90, 0xBF}
+                      : lead < 0xF4  ? Lead{4, 0x80, 0xBF}
+                      : lead == 0xF4 ? Lead{4, 0x80, 0x8F}
+                                     : Lead{0, 0, 0};
+    if (form.length == 0) return -1;
+    for (int i = 1; i < form.length; ++i) {
+        if (static_cast<std::size_t>(i) >= text.size()) return -i;
+        const auto next = static_cast<unsigned char>(text[i]);
+        const bool fits = i == 1 ? next >= form.low && next <= form.high : (next & 0xC0) == 0x80;
+        if (!fits) return -i;
+    }
+    return form.length;
+}
+
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
     for (; !text.empty(); ++count) takeCharacter(text);

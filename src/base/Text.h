@@ -12,6 +12,11 @@ namespace brakkon {
 char32_t takeCharacter(std::string_view& text);
 void appendCharacter(std::string& text, char32_t character);
 
+// The length in bytes of the well-formed UTF-8 character that starts a text which is not empty, or, when
+// it starts with a broken sequence, minus the length of the piece that a strict reader takes for one
+// U+FFFD (a lead byte and those that could still have followed it).
+int wellFormedLength(std::string_view text);
+
 std::size_t characterCount(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "app/MessengerAnswer.h"
 #include "application/Journey.h"
 #include "data/MessageList.h"
@@ -57,6 +59,18 @@ TEST(MessengerAnswer, KeepsEveryDigitOfAnIdAndNoMarkup) {
     EXPECT_EQ(answer["friends"].items().at(0)["user_id"].toText(), "+99999999999999999999");
     EXPECT_EQ(answer["nickname"].toText(), "b탱크/b");
     EXPECT_FALSE(parseMessengerAnswer(R"({"user_id":)").exists());
+
+    // A friend list of many thousands reads in one pass; quoting them one by one took minutes.
+    constexpr int kFriends = 100'000;
+    std::string friends = R"({"friends_info":[)";
+    for (int i = 0; i < kFriends; ++i)
+        friends += R"({"user_id":)" + std::to_string(88123456789012345 + i) + "},";
+    friends.back() = ']';
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<JsonValue> list = parseMessengerAnswer(friends + "}")["friends_info"].items();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    ASSERT_EQ(list.size(), std::size_t{kFriends});
+    EXPECT_EQ(list.back()["user_id"].toText(), "88123456789112344");
 }
 
 TEST(Versions, AreComparedByTheirFirstThreeNumbers) {

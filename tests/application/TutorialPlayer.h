@@ -15,6 +15,8 @@ public:
     // Pulls that the main tank misses with, and that it hits with in calm air.
     static constexpr Point kShortPull{-30, 25};
     static constexpr Point kCalmPull{-50, 42};
+    // The drag, in design pixels, that gives full power.
+    static constexpr double kFullPull = 150;
 
     // Waits for a tutorial that has been asked for.
     explicit TutorialPlayer(Harness& game);

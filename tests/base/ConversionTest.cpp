@@ -1,5 +1,9 @@
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,100 @@ TEST(JsonValue, AMissingAnswerIsNeverCodeZero) {
         EXPECT_FALSE(JsonValue::parse(text)["c"].isCode(0)) << text;
     }
     EXPECT_FALSE(JsonValue::parse(std::string(100000, '[') + std::string(100000, ']')).exists());
+}
+
+TEST(JsonValue, ReadsATextThatAPeerCutAndNothingAfterTheDocument) {
+    using namespace std::string_literals;
+    // A broken piece becomes as many U+FFFD as a strict reader gives; the rest of the answer stands.
+    const std::pair<std::string, std::string> readable[] = {
+        {"{\"nick\":\"가\xEA\xB0\",\"wid\":7}", "가\uFFFD"},
+        {"{\"nick\":\"\xEA\xB0\xEA\xB0\x80\",\"wid\":7}", "\uFFFD가"},
+        {"{\"nick\":\"a\xFF\x80z\",\"wid\":7}", "a\uFFFD\uFFFDz"},
+        {"{\"nick\":\"\xC0\xAF\",\"wid\":7}", "\uFFFD\uFFFD"},
+        {"{\"nick\":\"\xED\xA0\x80\",\"wid\":7}", "\uFFFD\uFFFD\uFFFD"},
+        {"{\"nick\":\"\xF4\x90\x80\x80\xF0\x9F\x98\",\"wid\":7}", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {R"({"nick":"ab\ud83d","wid":7})", "ab\uFFFD"},
+        {R"({"nick":"\ude00\ud83d\ude00\ud83d","wid":7})", "\uFFFD😀\uFFFD"},
+        {R"({"nick":"\\ud83d","wid":7})", "\\ud83d"},
+        {"{\"nick\":\"\xF0\x9F\x98\x80\",\"wid\":7} \r\n\t", "😀"},
+        {"{\"nick\":\"x\",\"wid\":7,\"\xEA\":1}", "x"},
+        {"\xEF\xBB\xBF{\"nick\":\"x\",\"wid\":7}", "x"},
+    };
+    for (const auto& [text, nick] : readable) {
+        const JsonValue answer = JsonValue::parse(text);
+        EXPECT_EQ(answer["nick"].toText(), nick) << text;
+        EXPECT_EQ(answer["wid"].toInt(), 7) << text;
+    }
+    for (const std::string& text : {"{\"wid\":7}\0"s, "{\"wid\":7}\0{}"s, "{\"wid\":7}x"s, "{\"wid\":7}{}"s,
+                                    "{\"wid\":7},"s, "\xEF\xBB{\"wid\":7}"s, "\xFF{\"wid\":7}"s,
+                                    "{\"wid\":7\xFF}"s, "{\"nick\":\"a\0b\",\"wid\":7}"s, "{\"wid\":7"s}) {
+        EXPECT_FALSE(JsonValue::parse(text).exists()) << text;
+    }
+}
+
+TEST(JsonValue, KeepsTheOrderOfMembers) {
+    const JsonValue answer = JsonValue::parse(R"({"b":1,"a":[12.7,-5,"x"],"b":3,"c":{}})");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : answer.members()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(answer["b"].toInt(), 3);
+    EXPECT_EQ(JsonValue::parse(R"({"b":1,"a":[12.7,-5,"x"],"b":null,"c":{}})").dump(),
+              R"({"b":null,"a":[12.7,-5,"x"],"c":{}})");
+}
+
+// Whole numbers of up to 64 bits come out digit for digit, as messenger ids and purchase times must, and
+// every other number as the nearest double. The written form is what the options and the requests keep.
+TEST(JsonValue, ReadsEveryNumberAsItIsWritten) {
+    struct Row {
+        const char* text;
+        const char* asText;
+        std::int64_t asInt64;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"-88123456789012345", "-88123456789012345", -88'123'456'789'012'345, "-88123456789012345"},
+        {"20261229093015123", "20261229093015123", 20'261'229'093'015'123, "20261229093015123"},
+        {"9223372036854775807", "9223372036854775807", std::numeric_limits<std::int64_t>::max(),
+         "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808", std::numeric_limits<std::int64_t>::min(),
+         "-9223372036854775808"},
+        {"18446744073709551615", "18446744073709551615", 0, "18446744073709551615"},
+        {"18446744073709551616", "18446744073709551616", 0, "1.8446744073709552e+19"},
+        {"-0", "0", 0, "0"},
+        {"-0.0", "0", 0, "-0.0"},
+        {"1e5", "100000", 100'000, "100000.0"},
+        {"-1.25E+2", "-125", -125, "-125.0"},
+        {"1.5e-3", "0.0015", 0, "0.0015"},
+        {"12.7", "12.7", 12, "12.7"},
+        {"-821093.61271069094", "-821093.6127106909", -821'093, "-821093.6127106909"},
+        {"6.352312183137361e-22", "6.352312183137361e-22", 0, "6.352312183137361e-22"},
+        {"2.2250738585072011e-308", "2.225073858507201e-308", 0, "2.225073858507201e-308"},
+        {"1e-999", "0", 0, "0.0"},
+        {"1e999", "Infinity", 0, "null"},
+    };
+    for (const Row& row : rows) {
+        const JsonValue number = JsonValue::parse(std::string("[") + row.text + "]").items().at(0);
+        EXPECT_EQ(number.toText(), row.asText) << row.text;
+        EXPECT_EQ(number.toInt64(), row.asInt64) << row.text;
+        EXPECT_EQ(number.toNumber(), std::strtod(row.text, nullptr)) << row.text;
+        EXPECT_EQ(number.dump(), row.written) << row.text;
+    }
+}
+
+// One object of many members, every one of them then looked up, as the store reads an answer. Done in
+// quadratic time this took minutes.
+TEST(JsonValue, ReadsAHugeObjectInTimeThatGrowsWithItsSize) {
+    constexpr int kMembers = 160'000;
+    std::string text = "{";
+    for (int i = 0; i < kMembers; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text.back() = '}';
+    const auto start = std::chrono::steady_clock::now();
+    const JsonValue answer = JsonValue::parse(text);
+    int sum = 0;
+    for (int i = 0; i < kMembers; ++i) sum += answer["k" + std::to_string(i)].toInt() == i;
+    EXPECT_EQ(sum, kMembers);
+    EXPECT_EQ(answer.members().back().first, "k159999");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(XmlNode, ReadsLoosely) {

@@ -76,6 +76,36 @@ void spoil(json& answer, FuzzedDataProvider& data) {
     }
 }
 
+// What a peer does to the text rather than to its values: a character cut in two or left as half of an
+// escaped pair, bytes after the document, and one object of very many members.
+void spoilText(std::string& text, FuzzedDataProvider& data) {
+    constexpr std::string_view kBroken[] = {"\xEA\xB0", "\xFF",    "\xED\xA0\x80",
+                                            "\xC0\xAF", "\\ud83d", "\\ude00"};
+    constexpr std::string_view kAfter[] = {std::string_view("\0", 1), "x", " {}", ","};
+    switch (data.ConsumeIntegralInRange(0, 3)) {
+        case 0: {
+            const std::size_t quote =
+                text.find('"', data.ConsumeIntegralInRange<std::size_t>(0, text.size() - 1));
+            if (quote != std::string::npos) text.insert(quote + 1, data.PickValueInArray(kBroken));
+            break;
+        }
+        case 1:
+            text += data.PickValueInArray(kAfter);
+            break;
+        case 2: {
+            const std::size_t start = text.find('{');
+            if (start == std::string::npos) break;
+            std::string members;
+            for (int i = data.ConsumeIntegralInRange(1, 20'000); i > 0; --i)
+                members += "\"m" + std::to_string(i) + "\":0,";
+            text.insert(start + 1, members);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 class WebAnswerTarget : public LiveGame {
     void run(ByteView input) override {
         if (restartUnless(game != nullptr) && answers_.empty()) recordAnswers();
@@ -86,8 +116,9 @@ class WebAnswerTarget : public LiveGame {
         for (int edits = data.ConsumeIntegralInRange(1, 8); edits > 0; --edits) spoil(answer, data);
 
         const std::string_view id = kOperations[index].id;
-        server().faults().answer(std::string(id.substr(0, id.find_first_of("_\t"))),
-                                 answer.dump(-1, ' ', false, json::error_handler_t::replace),
+        std::string text = answer.dump(-1, ' ', false, json::error_handler_t::replace);
+        spoilText(text, data);
+        server().faults().answer(std::string(id.substr(0, id.find_first_of("_\t"))), text,
                                  sandbox::Faults::kAlways);
         kOperations[index].request();
         game->step();

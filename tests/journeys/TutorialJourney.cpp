@@ -1,13 +1,36 @@
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "application/Journey.h"
 #include "application/TutorialPlayer.h"
+#include "battle/BattleLayer.h"
+#include "battle/hud/ControlUI.h"
+#include "battle/tank/Tank.h"
 #include "screens/lobby/main/MainPage.h"
 
 namespace brakkon::test {
 namespace {
 
 using enum LessonStep;
+
+// A pull at 45 degrees that brings the gauge to that share of the way to the enemy's skull, which the gauge
+// puts at the power that passes 5 pixels above the enemy's feet.
+Point pullToSkull(double share) {
+    constexpr double kDegrees = 45;
+    constexpr Point kAimPoint{0, -5};
+    const Tank& tank = TutorialPlayer::tank();
+    std::optional<int> skull;
+    for (const auto& other : TutorialPlayer::scene()->layer().tanks) {
+        if (!other->isMine()) skull = powerToReach(other->position - tank.position + kAimPoint, kDegrees, 0);
+    }
+    EXPECT_TRUE(skull);
+    const double length = share * skull.value_or(0) / ZoGlobals::POWER * TutorialPlayer::kFullPull;
+    const double radians = kDegrees * std::numbers::pi / 180;
+    return {-length * std::cos(radians), length * std::sin(radians)};
+}
 
 TEST_F(Journey, Tutorial) {
     launchInstalled();
@@ -25,6 +48,11 @@ TEST_F(Journey, Tutorial) {
     player.playTo(ShotTrial);
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));
     EXPECT_TRUE(game->findText("조작 실패"));
+    // As the README says, at 45 degrees: well before the skull's pin it falls short; at the pin, it hits.
+    player.playTo(ShotTrial);
+    EXPECT_FALSE(player.shoot(pullToSkull(0.7)));
+    player.playTo(ShotTrial);
+    EXPECT_TRUE(player.shoot(pullToSkull(1.0)));
     player.playTo(WindTrial);
     EXPECT_TRUE(game->findText("3M"));
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "MatchFixture.h"
 #include "base/Numbers.h"
+#include "sandbox/match/Computer.h"
 
 namespace brakkon::test {
 namespace {
@@ -299,10 +302,16 @@ TEST_F(SandboxReferee, RandomRequestsBreakNothing) {
 
 class SandboxComputer : public SandboxFixture {
 protected:
-    // On the real maps. The player fires the referee's aim, or lets every turn pass.
-    const Match& play(const MatchOptions& rules, bool isPlayerShooting) {
+    // On the real maps. The player fires the referee's aim, off by what the error gives, or lets every turn
+    // pass.
+    const Match& play(
+        const MatchOptions& rules, bool isPlayerShooting, int league = 0,
+        const std::function<int()>& error = [] { return 0; }) {
         services->matches() = rules;
-        change([](Account& account) { account.energy = 1; });
+        change([&](Account& account) {
+            account.energy = 1;
+            account.league = league;
+        });
         GameClient player(*this, wid);
         player.certify();
         player.join();
@@ -319,7 +328,7 @@ protected:
                                                .i32(tank.position.x)
                                                .i32(tank.position.y)
                                                .i16(aim.angle)
-                                               .i16(aim.power)
+                                               .i16(aim.power + error())
                                          : Message(2320));
             player.send(Message(2370));
         }
@@ -327,8 +336,48 @@ protected:
         return match;
     }
 
+    // A new player who aims with care: on the skull on two shots in three, and off by a few units of power
+    // on the third, as the first matches go. Says how many of the matches on random maps it wins.
+    int carefulWins(int league, int matches) {
+        sandbox::Dice hand(static_cast<std::uint32_t>(league));
+        const auto error = [&] {
+            const int size = hand.oneIn(3) ? hand.between(3, 6) : hand.between(0, 2);
+            return size * hand.sign();
+        };
+        int wins = 0;
+        for (int seed = 1; seed <= matches; ++seed) {
+            const Match& match =
+                play({.seed = static_cast<std::uint32_t>(100 * league + seed), .searchSeconds = 0}, true,
+                     league, error);
+            wins += match.winner() == 0;
+            EXPECT_EQ(match.side(1).entrant.account.league, std::clamp(league, 1, 4)) << "seated by league";
+        }
+        return wins;
+    }
+
     std::vector<int> heard;
 };
+
+TEST_F(SandboxComputer, ANewPlayerWinsAboutHalfTheFirstMatchesAndHigherLeaguesAreHarder) {
+    constexpr int kMatches = 20;
+    const int firstWins = carefulWins(0, kMatches);
+    EXPECT_GE(firstWins, kMatches * 3 / 10);
+    EXPECT_LE(firstWins, kMatches * 7 / 10);
+    EXPECT_LT(carefulWins(4, kMatches), firstWins - kMatches / 5);
+
+    // Its aim improves with every league, and even the top one misses now and then.
+    constexpr int kShots = 2000;
+    double lastError = kShots * 100;
+    for (int league = 0; league <= 5; ++league) {
+        sandbox::Dice dice(7);
+        int error = 0;
+        for (int shot = 0; shot < kShots; ++shot)
+            error += std::abs(computerPowerError(Skill::Matched, league, dice));
+        EXPECT_LT(error, lastError) << "league " << league;
+        lastError = error;
+    }
+    EXPECT_GT(lastError, kShots);
+}
 
 TEST_F(SandboxComputer, AWeakOneIsBeatenAndAStrongOneWinsOnEveryMap) {
     for (const Map& map : Catalogue(options.catalogues).maps) {
@@ -344,14 +393,15 @@ TEST_F(SandboxComputer, AWeakOneIsBeatenAndAStrongOneWinsOnEveryMap) {
 }
 
 TEST_F(SandboxComputer, AFairOneDrivesHitsAndMissesAndDoesTheSameAgainFromTheSameSeed) {
-    const std::vector<Crater> craters = play({.seed = 5}, false).field().terrain.craters();
+    const std::vector<Crater> craters =
+        play({.seed = 5, .computer = Skill::Fair}, false).field().terrain.craters();
     EXPECT_THAT(heard, testing::IsSupersetOf({2332, 2337})) << "it drives and uses items";
     int misses = 0;
     for (std::size_t i = 0; i + 1 < heard.size(); ++i) misses += heard[i] == 2342 && heard[i + 1] == 2310;
     EXPECT_GT(misses, 0);
     EXPECT_EQ(services->game().match()->winner(), 1);
-    EXPECT_EQ(play({.seed = 5}, false).field().terrain.craters(), craters);
-    EXPECT_EQ(play({.seed = 5}, true).winner(), 0) << "a good shot beats it";
+    EXPECT_EQ(play({.seed = 5, .computer = Skill::Fair}, false).field().terrain.craters(), craters);
+    EXPECT_EQ(play({.seed = 5, .computer = Skill::Fair}, true).winner(), 0) << "a good shot beats it";
 }
 
 }  // namespace
