@@ -219,8 +219,8 @@ TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     EXPECT_TRUE(game.findText("조작 실패"));
 }
 
-// A shot counts as under way from the start. The retries let go of it, as the press of the other steps that
-// lead to a trial does not.
+// A shot counts as under way from the start. 다음 after a miss lets go of it, for the retry;
+// 다음 after a hit, which leads on to the next lesson's title, does not.
 TEST_F(Tutorial, AShotIsUnderWayUntilALessonFreesThePlayer) {
     TutorialPlayer player = openAt(ShotTitle);
     TutorialGameUILayer& hud = scene->hud();
