@@ -56,6 +56,12 @@ TEST_F(Journey, Tutorial) {
     player.playTo(WindTrial);
     EXPECT_TRUE(game->findText("3M"));
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));
+    // The special weapon's demonstration fires by itself, so the player never waits at its step.
+    player.playTo(ItemLoaded);
+    game->tapSprite("tutorial_btn_next");
+    game->advance(2500ms);
+    game->saveScreen("tutorial-21");
+    EXPECT_TRUE(player.awaitTurn());
     player.playTo(ItemTrial);
     EXPECT_TRUE(game->findText("0M"));
     game->tapSprite("item", "DoubleShot");

@@ -74,6 +74,7 @@ Ref<SpriteElement> LessonOverlay::addPointer(const char* sprite) {
 LessonOverlay::Page LessonOverlay::addPage(Panel panel) {
     const Layout& layout = layoutOf(panel);
     const auto group = add<DisplayGroup>({});
+    group->visble = false;
     if (panel == Panel::Board) group->add<SpriteElement>({}, "dimm");
     group->add<SpriteElement>(layout.corner, layout.sprite);
     return {group, group->add<Label>(layout.title, "", kTitleStyle),
@@ -88,13 +89,17 @@ Ref<Button> LessonOverlay::addButton(Point at, const char* sprite, Signal<>& pre
 }
 
 void LessonOverlay::show(Panel panel, std::string_view title, std::string_view message) {
-    board_.group->visble = panel == Panel::Board;
-    box_.group->visble = panel == Panel::Box;
     const Page& page = panel == Panel::Board ? board_ : box_;
+    if (panel == Panel::Box) board_.group->visble = false;
+    page.group->visble = true;
     if (!title.empty()) page.title->setHtmltext(title);
     const std::string lines = escapeXml(message);
     page.message->setHtmltext(panel == Panel::Board ? "<p align='center'>" + lines + "</p>" : lines);
     next_->moveTo(layoutOf(panel).next);
+}
+
+void LessonOverlay::hideBox() {
+    box_.group->visble = false;
 }
 
 void LessonOverlay::showNext(bool isShown) {

@@ -19,9 +19,11 @@ public:
     LessonOverlay();
     ~LessonOverlay() override;
 
-    // Takes the place of the other panel, and brings the next button to its own place for it. The title may
-    // hold markup; an empty one leaves the panel's last.
+    // Brings the next button to the panel's own place. The box takes the board's place, while the board
+    // stands over the box and leaves it as it is. The title may hold markup; an empty one leaves the panel's
+    // last.
     void show(Panel panel, std::string_view title, std::string_view message);
+    void hideBox();
     void showNext(bool isShown);
     // The end button takes the place of the board's text.
     void showEnd();

@@ -55,9 +55,13 @@ LessonScript::LessonScript(TutorialScene& scene, LessonOverlay& overlay) : scene
 }
 
 void LessonScript::next() {
-    // Next may be pressed while a practice shot flies; that shot is not the one that the next step asks for.
-    isPracticeFlying_ = scene_.hud().isShoot;
-    const LessonStep step = successorOf(step_);
+    const LessonStep left = step_;
+    bool& isShoot = scene_.hud().isShoot;
+    // A shot that the player fired after a demonstration belongs to that step, even when it is still flying
+    // as next is pressed; it is not the one that the player's trial asks for.
+    isPracticeFlying_ = isShoot && (left == ShotDemo || left == WindDemo);
+    if (left == ShotMissed || left == WindDemo || left == WindMissed) isShoot = false;
+    const LessonStep step = successorOf(left);
     enter(step, pageOf(step));
     if (step < WindTitle) {
         teachShot();
@@ -74,15 +78,9 @@ void LessonScript::judge(bool isHit) {
     if (std::exchange(isPracticeFlying_, false)) return;
     if (const LessonPage* verdict = verdictOf(step_, isHit)) {
         enter(verdict->step, verdict);
-    } else if (step_ == WindDemo || step_ == ItemDemo) {
-        // The press that fired this shot left the words as they were. Next again under the same words would
-        // look as if that press had been lost, so the lesson goes on to the words that follow.
-        do {
-            next();
-        } while (!pageOf(step_));
-    } else if (step_ == SupportDemo) {
+    } else if (step_ == ItemDemo || step_ == SupportDemo) {
         next();
-    } else if (step_ == ShotDemo) {
+    } else if (step_ == ShotDemo || step_ == WindDemo) {
         // The player may practise before going on to the shot that counts.
         overlay_.showNext(true);
         isTutorial_ = false;
@@ -123,6 +121,7 @@ void LessonScript::teachShot() {
 void LessonScript::teachWind() {
     switch (step_) {
         case WindTitle:
+            overlay_.hideBox();
             scene_.layer().lineUp();
             scene_.setWind(kWind);
             break;
@@ -151,6 +150,7 @@ void LessonScript::teachItem() {
     TutorialGameUILayer& hud = scene_.hud();
     switch (step_) {
         case ItemTitle:
+            overlay_.hideBox();
             scene_.layer().lineUp();
             scene_.setWind(0);
             break;
@@ -186,6 +186,7 @@ void LessonScript::teachItem() {
 void LessonScript::teachSupport() {
     switch (step_) {
         case SupportTitle:
+            overlay_.hideBox();
             scene_.layer().lineUp();
             break;
         case SupportDemo:

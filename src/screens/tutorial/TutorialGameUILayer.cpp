@@ -6,6 +6,8 @@
 namespace brakkon {
 
 TutorialGameUILayer::TutorialGameUILayer(TutorialScene& scene) : BattleHud(scene), script(scene, *overlay_) {
+    // No shot of the player's until the lesson lets go of the tank after the first demonstration.
+    isShoot = true;
     overlay_->nextPressed.connect(this, [this] { script.next(); });
     overlay_->endPressed.connect(this, [&scene] { scene.layer().leaveGame(); });
 }

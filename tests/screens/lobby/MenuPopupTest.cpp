@@ -158,22 +158,26 @@ constexpr Point kCorner{778, 26};
 
 TEST_F(MenuPopup, EveryHelpPageIsReachedByItsButton) {
     constexpr Point kNext{750, 212};
+    // A topic first, so that the lesson's close button is seen to wait for the lesson.
     const std::pair<Point, const char*> kWalk[] = {
-        {{184, 180}, "step01"}, {{400, 240}, "step02"}, {kNext, "step03"},   {kNext, "step04"},
-        {kNext, "step05"},      {kNext, "step06"},      {kNext, "step07"},   {{400, 240}, "000"},
-        {{408, 180}, "001"},    {{414, 40}, "002"},     {kCorner, "000"},    {{632, 180}, "003"},
-        {{90, 176}, "004"},     {{90, 244}, "005"},     {{90, 312}, "006"},  {{414, 40}, "007"},
-        {{620, 40}, "008"},     {kCorner, "000"},       {{184, 350}, "009"}, {kCorner, "000"},
-        {{408, 350}, "011"},    {kCorner, "000"}};
+        {{408, 180}, "001"}, {kCorner, "000"},    {{184, 180}, "step01"}, {{400, 240}, "step02"},
+        {kNext, "step03"},   {kNext, "step04"},   {kNext, "step05"},      {kNext, "step06"},
+        {kNext, "step07"},   {{400, 240}, "000"}, {{408, 180}, "001"},    {{414, 40}, "002"},
+        {kCorner, "000"},    {{632, 180}, "003"}, {{90, 176}, "004"},     {{90, 244}, "005"},
+        {{90, 312}, "006"},  {{414, 40}, "007"},  {{620, 40}, "008"},     {kCorner, "000"},
+        {{184, 350}, "009"}, {kCorner, "000"},    {{408, 350}, "011"},    {kCorner, "000"}};
 
     openFromMenu("게임소개");
     game->advance(2s);
     EXPECT_FALSE(game->findSprite("help_close")) << "the lesson's close button is not the menu's";
+    bool isLessonSeen = false;
     for (const auto& [at, page] : kWalk) {
         touch(at);
         game->advance(2s);
         ASSERT_TRUE(game->findSprite(page)) << page;
-        EXPECT_TRUE(game->findSprite("help_close")) << "stays from the first lesson page on: " << page;
+        isLessonSeen |= help::isLesson(page);
+        EXPECT_EQ(game->findSprite("help_close").has_value(), isLessonSeen)
+            << "shown from the first lesson page on, and only then: " << page;
         game->saveScreen(std::string("help-") + page);
     }
     touch(kCorner);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "application/TutorialPlayer.h"
@@ -77,36 +79,88 @@ TEST_F(Tutorial, TheFirstTwoLessonsRepeatAfterAMissAndTheLastTwoGoOn) {
                   {SupportTrial, SupportMissed, Friends}};
     for (const auto& miss : misses) {
         player.playTo(miss.trial);
+        const std::vector<std::string> box = game.texts();
         // To the left, and out of the map.
         player.shoot({100, 60});
         EXPECT_EQ(player.step(), miss.verdict);
         EXPECT_TRUE(game.findText("조작 실패"));
+        // The board stands over the instruction box, which keeps its words.
+        EXPECT_TRUE(game.findSprite("tutorial_popup"));
+        EXPECT_THAT(game.texts(), testing::IsSupersetOf(box));
         game.tapSprite("tutorial_btn_next");
+        game.step();
         EXPECT_EQ(player.step(), miss.following);
+        if (miss.following == miss.trial) {
+            EXPECT_FALSE(game.findSprite("tutorial_bg"));
+            EXPECT_EQ(game.texts(), box) << "the free shot again, under the same instruction box";
+        }
     }
 }
 
-// What the player sees when the lesson next waits for them: a tap on next that leads back to the same words
-// looks as if it had been lost.
-TEST_F(Tutorial, EveryShownNextChangesTheWordsOnScreenAtItsFirstTap) {
-    TutorialPlayer player = openAt(ShotTitle);
-    struct Screen {
+// Every step at which the lesson waits for the player, in the order of a run that hits at every trial: which
+// panels stand, where the next button is, and whether the player may shoot.
+TEST_F(Tutorial, RunsTheCourseOfItsFourLessons) {
+    enum Next { kNone, kOnBox, kOnBoard };
+    const struct Screen {
         LessonStep step;
-        bool isNextShown;
-        std::vector<std::string> texts;
+        bool isBoxShown;
+        bool isBoardShown;
+        Next next;
+        bool isFree;
+    } kCourse[] = {
+        {ShotTitle, false, true, kOnBoard, false},  {ShotRadar, true, false, kOnBox, false},
+        {ShotPull, true, false, kOnBox, false},     {ShotDemo, true, false, kOnBox, true},
+        {ShotTrial, true, false, kNone, true},      {ShotPassed, true, true, kOnBoard, false},
+        {WindTitle, false, true, kOnBoard, false},  {WindEffect, true, false, kOnBox, false},
+        {WindDisplay, true, false, kOnBox, false},  {WindNow, true, false, kOnBox, false},
+        {WindPull, true, false, kOnBox, false},     {WindDemo, true, false, kOnBox, true},
+        {WindTrial, true, false, kNone, true},      {WindPassed, true, true, kOnBoard, false},
+        {ItemTitle, false, true, kOnBoard, false},  {ItemSlots, true, false, kOnBox, false},
+        {ItemChoice, true, false, kOnBox, false},   {ItemLoaded, true, false, kOnBox, false},
+        {ItemShown, true, false, kOnBox, false},    {ItemTrial, true, false, kNone, true},
+        {ItemJudged, true, true, kOnBoard, false},  {SupportTitle, false, true, kOnBoard, false},
+        {SupportMarks, true, false, kOnBox, false}, {SupportShown, true, false, kOnBox, false},
+        {SupportTrial, true, false, kNone, true},   {SupportPassed, true, true, kOnBoard, false},
+        {Friends, true, true, kOnBoard, false},     {End, true, true, kNone, false},
     };
-    std::vector<Screen> screens;
+    const std::map<Next, Point> kNextAt{{kOnBox, {516, 192}}, {kOnBoard, {325, 332}}};
+
+    TutorialPlayer player = openAt(ShotTitle);
+    std::vector<Screen> seen;
+    std::map<LessonStep, std::vector<std::string>> words;
     player.onStep = [&] {
-        screens.push_back({player.step(), game.findSprite("tutorial_btn_next").has_value(), game.texts()});
+        const std::optional<Rect> next = game.findSprite("tutorial_btn_next");
+        Next place = kNone;
+        for (const auto& [panel, at] : kNextAt) {
+            if (next && Point{next->x, next->y} == HardwareInfo::start() + at) place = panel;
+        }
+        EXPECT_TRUE(!next || place != kNone)
+            << "next stands apart at step " << static_cast<int>(player.step());
+        seen.push_back({player.step(), game.findSprite("tutorial_popup").has_value(),
+                        game.findSprite("tutorial_bg").has_value(), place,
+                        !player.scene()->hud().script.isTutorial()});
+        words[player.step()] = game.texts();
     };
     player.playTo(End);
 
-    for (std::size_t i = 1; i < screens.size(); ++i) {
-        if (!screens[i - 1].isNextShown) continue;
-        EXPECT_NE(screens[i].texts, screens[i - 1].texts)
-            << "the tap on next at step " << static_cast<int>(screens[i - 1].step) << " led to step "
-            << static_cast<int>(screens[i].step);
+    ASSERT_EQ(seen.size(), std::size(kCourse));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Screen& want = kCourse[i];
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(want.step));
+        ASSERT_EQ(seen[i].step, want.step);
+        EXPECT_EQ(seen[i].isBoxShown, want.isBoxShown);
+        EXPECT_EQ(seen[i].isBoardShown, want.isBoardShown);
+        EXPECT_EQ(seen[i].next, want.next);
+        EXPECT_EQ(seen[i].isFree, want.isFree);
     }
+    // The tap that fires the wind demonstration leaves the words, which come back with next once it has
+    // landed.
+    EXPECT_EQ(words[WindDemo], words[WindPull]);
+    // The closing board has given its place to the end button, over the last instruction box.
+    EXPECT_TRUE(game.findSprite("tutorial_end_reward"));
+    EXPECT_TRUE(game.findText("보조 탱크"));
+    EXPECT_TRUE(game.findText("보조 탱크로 앞의 적을 맞혀 보세요!"));
+    EXPECT_FALSE(game.findText("조작 성공"));
 }
 
 TEST_F(Tutorial, TouchesDuringTheHandsDemonstrationsKeepNoTapOnNextFromCounting) {
@@ -121,8 +175,6 @@ TEST_F(Tutorial, TouchesDuringTheHandsDemonstrationsKeepNoTapOnNextFromCounting)
         game.drag(tank, tank + TutorialPlayer::kCalmPull);
         game.tap(next);
         player.awaitTurn();
-        // Some demonstrations lead straight on to the player's own shot.
-        if (!game.findSprite("tutorial_btn_next")) continue;
         const LessonStep shown = player.step();
         game.tapSprite("tutorial_btn_next");
         EXPECT_NE(player.step(), shown) << "after the hand of step " << static_cast<int>(hand);
@@ -135,21 +187,66 @@ TEST_F(Tutorial, ThePlayerFiresOnlyWhenInvitedAndPracticeCountsForNothing) {
     player.pull(TutorialPlayer::kCalmPull);
     EXPECT_FALSE(player.tank().isShotRunning);
 
-    player.playTo(ShotDemo);
-    EXPECT_TRUE(player.shoot(TutorialPlayer::kCalmPull));
-    EXPECT_EQ(player.step(), ShotDemo);
-    // Next while a practice shot flies: the shot that counts is still to come.
-    player.pull(TutorialPlayer::kCalmPull);
-    game.tapSprite("tutorial_btn_next");
-    EXPECT_TRUE(player.awaitTurn());
-    EXPECT_EQ(player.step(), ShotTrial);
-    EXPECT_FALSE(game.findText("조작 성공"));
+    // After the first two demonstrations the player may shoot before pressing next. The press at step 13
+    // ends the shot under way, which the press at step 4 leaves.
+    const struct {
+        LessonStep demonstration, trial;
+        Point hittingPull;
+        bool isShootKept;
+    } practices[] = {{ShotDemo, ShotTrial, TutorialPlayer::kCalmPull, true},
+                     {WindDemo, WindTrial, {-43, 42}, false}};
+    for (const auto& practice : practices) {
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(practice.demonstration));
+        player.playTo(practice.demonstration);
+        EXPECT_TRUE(player.shoot(practice.hittingPull));
+        EXPECT_EQ(player.step(), practice.demonstration);
+        EXPECT_TRUE(game.findSprite("tutorial_btn_next"));
+        EXPECT_FALSE(game.findText("조작 성공"));
+        // Next while a practice shot flies: the shot that counts is still to come.
+        player.pull(practice.hittingPull);
+        game.tapSprite("tutorial_btn_next");
+        EXPECT_EQ(scene->hud().isShoot, practice.isShootKept);
+        EXPECT_TRUE(player.awaitTurn());
+        EXPECT_EQ(player.step(), practice.trial);
+        EXPECT_FALSE(game.findText("조작 성공"));
+    }
 
-    player.playTo(ShotTrial);
+    player.playTo(ItemTrial);
     // From where the next button was.
     game.drag({590, 215}, Point{590, 215} + TutorialPlayer::kShortPull);
     player.awaitTurn();
-    EXPECT_EQ(player.step(), ShotMissed);
+    EXPECT_EQ(player.step(), ItemJudged);
+    EXPECT_TRUE(game.findText("조작 실패"));
+}
+
+// A shot counts as under way from the start. 다음 after a miss lets go of it, for the retry;
+// 다음 after a hit, which leads on to the next lesson's title, does not.
+TEST_F(Tutorial, AShotIsUnderWayUntilALessonFreesThePlayer) {
+    TutorialPlayer player = openAt(ShotTitle);
+    TutorialGameUILayer& hud = scene->hud();
+    EXPECT_TRUE(hud.isShoot);
+    player.playTo(ShotPull);
+    EXPECT_TRUE(hud.isShoot);
+
+    const Point kOutOfTheMap{100, 60};
+    const struct {
+        LessonStep trial;
+        Point pull;
+        bool isCleared;
+    } presses[] = {{ShotTrial, kOutOfTheMap, true},
+                   {ShotTrial, TutorialPlayer::kCalmPull, false},
+                   {WindTrial, kOutOfTheMap, true},
+                   {WindTrial, {-43, 42}, false}};
+    for (const auto& press : presses) {
+        player.playTo(press.trial);
+        player.shoot(press.pull);
+        const LessonStep verdict = player.step();
+        hud.isShoot = true;
+        game.tapSprite("tutorial_btn_next");
+        EXPECT_EQ(hud.isShoot, !press.isCleared) << "by next at step " << static_cast<int>(verdict);
+        hud.isShoot = false;
+        player.awaitTurn();
+    }
 }
 
 TEST_F(Tutorial, TheGaugeTakesNoTouchWhileAShotFlies) {
