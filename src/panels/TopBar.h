@@ -1,6 +1,6 @@
-// The bar across the top of the lobby's pages, which the result screen shows too: the energy with its count
-// and the time to its next refill, the coins and the gems, all from the lobby store's profile. Its holder
-// adds the buttons, at the places given here, and calls drawCountdown() every second.
+// What the bar across the top of the lobby's pages and of the result screen share: the places of the energy
+// icons and of the buttons, the icons themselves, and the coin and gem amounts from the lobby store's
+// profile. Each holder adds its own buttons at the places given here, and its own rule for the energy.
 #pragma once
 
 #include <array>
@@ -20,14 +20,14 @@ public:
 
     TopBar();
 
-    // Draws an icon for each unit of energy up to five, and at least `leastIcons`.
-    void update(int leastIcons = 0);
-    void drawCountdown();
+    // An icon for each unit of energy up to five, from the left.
+    void showEnergyIcons(int units);
+    int energyIcons() const { return shownIcons_; }
+    void showBalances();
 
 private:
     std::vector<Ref<SpriteElement>> energyIcons_;
-    Ref<Label> energy_;
-    Ref<Label> countdown_;
+    int shownIcons_ = 0;
     Ref<Label> coins_;
     Ref<Label> gems_;
 };

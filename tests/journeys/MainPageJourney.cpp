@@ -1,4 +1,6 @@
 #include "application/Journey.h"
+#include "engine/HardwareInfo.h"
+#include "engine/VexelView.h"
 #include "sandbox/game/GameServer.h"
 
 namespace brakkon::test {
@@ -25,6 +27,24 @@ TEST_F(Journey, MainPage) {
     game->tapSprite("btn_close");
     look("main-page");
     EXPECT_TRUE(game->findText("51,500"));
+
+    // The league's last row can be dragged wholly into its window, which ends on the screen.
+    const auto lowestRow = [&] {
+        Rect lowest;
+        for (const Rect& row : game->findSprites("f_list_slot")) {
+            if (row.bottom() > lowest.bottom()) lowest = row;
+        }
+        return lowest;
+    };
+    for (Rect before; before != lowestRow();) {
+        before = lowestRow();
+        game->drag(before.center(), before.center() - Point{0, 300});
+    }
+    look("main-league-end");
+    const Rect window = *game->findSprite("list_bg");
+    EXPECT_LE(window.bottom(), ZoGlobals::sv->_height);
+    EXPECT_LT(lowestRow().bottom(), window.bottom());
+    EXPECT_EQ(lowestRow().bottom() - HardwareInfo::START_Y, 131 + 350 - 2) << "the list stands at its end";
 
     game->tapSprite("item");
     game->tapSprite("item", "TripleShot");

@@ -49,15 +49,18 @@ TEST_F(Journey, Match) {
         account.streak = 5;
         account.coins = 0;
     });
-    const auto playAgain = [&] {
+    // From the result screen, once its box is closed.
+    const auto playAgain = [&](const std::string& screen) {
         game->tapText("확인");
+        game->advance(500ms);
+        game->saveScreen(screen);
         game->tapText("대전하기");
         game->saveScreen("match-buffs");
         game->tapSprite("btn_startgame");
     };
     server().matches() = {
         .seed = 11, .map = 3, .firstSeat = 1, .computer = sandbox::Skill::Strong, .searchSeconds = 0};
-    playAgain();
+    playAgain("match-result-won");
     player.awaitMatch();
     player.saveWhenShown("Damage", 7, "match-struck");
     while (player.awaitOwnTurn()) {
@@ -85,7 +88,7 @@ TEST_F(Journey, Match) {
     EXPECT_EQ(account().streak, 5);
 
     server().matches().searchSeconds = 10;
-    playAgain();
+    playAgain("match-result-defended");
     ASSERT_TRUE(game->runUntil([&] { return game->findSprite("btn_standby_exit").has_value(); }));
     server().game().push(MyInfo::getInstance().wid, sandbox::Message(kJoinError).i16(kRoomIsGone));
     expectBox(MessageList::getInstance().getMessage(kRoomIsGone));

@@ -71,21 +71,29 @@ TEST_F(MainPageTest, ARankingLeavesAnOpenPanelOpenAndFollowsWhenItCloses) {
     }
 }
 
-TEST_F(MainPageTest, ALongLeagueShowsItsLastRowWhollyInsideItsWindow) {
-    enter();
-    pushRanking(
-        {{900, "일", 9}, {901, "이", 8}, {902, "삼", 7}, {903, "사", 6}, {904, "오", 5}, {905, "육", 4}});
-    game->saveScreen("main-league-long");
-    const Point row = game->findText("사")->center();
-    game->drag(row, row - Point{0, 250});
-    game->saveScreen("main-league-long-end");
+TEST_F(MainPageTest, ALongLeagueIsDraggedUntilItsLastRowStandsWhollyInItsWindow) {
+    for (const Size stage : {Size{800, 480}, Size{1280, 720}}) {
+        SCOPED_TRACE(stage.width);
+        startInLobby(stage);
+        game->advance(200ms);
+        pushRanking(
+            {{900, "일", 9}, {901, "이", 8}, {902, "삼", 7}, {903, "사", 6}, {904, "오", 5}, {905, "육", 4}});
+        game->saveScreen("main-league-long");
+        const Point row = game->findText("사")->center();
+        game->drag(row, row - Point{0, 250});
+        game->saveScreen("main-league-long-end");
 
-    const Rect window = *game->findSprite("list_bg");
-    EXPECT_LE(window.bottom(), ZoGlobals::sv->_height) << "the window's frame is on the screen";
-    double lowest = 0;
-    for (const Rect& row : game->findSprites("f_list_slot")) lowest = std::max(lowest, row.bottom());
-    EXPECT_LT(lowest, window.bottom());
-    EXPECT_TRUE(shows("육"));
+        const Rect window = *game->findSprite("list_bg");
+        EXPECT_LE(window.bottom(), ZoGlobals::sv->_height) << "the window's frame is on the screen";
+        Rect last;
+        for (const Rect& slot : game->findSprites("f_list_slot")) {
+            if (slot.bottom() > last.bottom()) last = slot;
+        }
+        // The list's window ends 350 below its top at 131.
+        EXPECT_EQ(last.y - HardwareInfo::START_Y, 131 + 350 - 76);
+        EXPECT_LT(last.bottom(), window.bottom());
+        EXPECT_TRUE(shows("육"));
+    }
 }
 
 TEST_F(MainPageTest, TheResetNoticeCountsDaysAndThenHours) {

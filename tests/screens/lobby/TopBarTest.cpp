@@ -23,10 +23,16 @@ TEST_F(TopBar, ShowsTheEnergyAndTheTimeToItsRefill) {
         int seconds;
         int icons;
         const char* countdown;
-    } kCases[] = {{7, -1, 5, "MAX"}, {3, 605, 3, "10:05"}, {4, 700, 4, "10:00"}, {1, 59, 1, "00:59"}};
+    } kCases[] = {{7, -1, 5, "MAX"},
+                  {3, 605, 3, "10:05"},
+                  {4, 700, 4, "10:00"},
+                  {1, 59, 1, "00:59"},
+                  // The record has no refill, whatever the energy is.
+                  {3, -1, 3, "MAX"}};
     for (const auto& [energy, seconds, icons, countdown] : kCases) {
         setEnergy(energy, seconds);
         EXPECT_TRUE(shows(countdown)) << countdown;
+        EXPECT_TRUE(shows(std::to_string(energy))) << "the count";
         EXPECT_EQ(game->findSprite("icon_energy")->x - HardwareInfo::START_X, 18 + 44 * (icons - 1));
     }
 }

@@ -230,34 +230,41 @@ TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
     EXPECT_THAT(screens.opened, ElementsAre("rematch room"));
 }
 
-TEST_F(ResultScreenTest, TheTopBarCountsTheEnergyAndItsRefillLikeTheLobbys) {
-    // The countdown, or nothing.
-    const auto countdown = [this] {
+TEST_F(ResultScreenTest, TheTopBarShowsTheBalancesAndEnergyIconsThatAreOnlyEverAdded) {
+    // Every text in the bar across the top.
+    const auto barTexts = [this] {
+        constexpr double kBarBottom = 50;
+        std::vector<std::string> bar;
         for (const std::string& text : texts()) {
-            if (text == "MAX" || text.find(':') != std::string::npos) return text;
+            if (findText(text)->bottom() < kBarBottom) bar.push_back(text);
         }
-        return std::string();
+        return bar;
     };
+    webInfo().webGameUserData->Cash = 1234;
     const struct {
         int energy;
         // As the profile had it before the match; -1 for none.
         int secondsToRefill;
         std::size_t icons;
-        std::string countdown;
-    } cases[] = {{4, 301, 4, "04:58"}, {7, -1, 5, "MAX"}, {3, -1, 3, ""}};
+    } cases[] = {{4, 301, 4}, {7, -1, 5}, {3, -1, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.energy);
         webInfo().webGameUserData->setNextEnergySec(c.secondsToRefill);
         ResultInfo info = win();
         info.hasEnergy = c.energy;
         show(info);
-        EXPECT_TRUE(shows(std::to_string(c.energy)));
+        EXPECT_THAT(barTexts(), testing::UnorderedElementsAre("50,000", "1,234")) << "no count, no countdown";
         EXPECT_EQ(findSprites("icon_energy").size(), c.icons);
-        EXPECT_EQ(countdown(), c.countdown);
     }
+    EXPECT_EQ(findSprites("btn_charge").size(), 3u);
+    EXPECT_TRUE(findSprite("btn_charge", "OFF") && findSprite("btn_menu", "OFF"));
+
     push(Message(2295).i16(2).i16(5).i32(0));
-    EXPECT_TRUE(shows("2"));
+    advance(2s);
     EXPECT_EQ(findSprites("icon_energy").size(), 3u) << "the icons are only ever added";
+    EXPECT_THAT(barTexts(), testing::UnorderedElementsAre("50,000", "1,234"));
+    push(Message(2295).i16(6).i16(5).i32(0));
+    EXPECT_EQ(findSprites("icon_energy").size(), 5u);
 }
 
 TEST_F(ResultScreenTest, AFriendWhoHasLeftCannotBeAskedForARematch) {

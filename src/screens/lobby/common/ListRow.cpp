@@ -9,8 +9,8 @@ namespace brakkon {
 namespace {
 
 constexpr int kMedals = 3;
-constexpr Point kMedal{5, 14};
-constexpr Point kRankNumber{26, 37};
+constexpr Point kMedal{5, 12};
+constexpr Point kRankNumber{26, 35};
 constexpr int kPhotoSide = 55;
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     UIElement* elementAt(Point point) const override;
 
 protected:
-    // The background drags the list. The plain one is 405 by 74.
+    // The background drags the list. The plain one takes touches over 405 by 74, and is drawn 70 high.
     ListRow();
     ListRow(std::string sprite, std::string label);
 

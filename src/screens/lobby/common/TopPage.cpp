@@ -1,5 +1,6 @@
 #include "screens/lobby/common/TopPage.h"
 
+#include "panels/Lettering.h"
 #include "panels/TopBar.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -11,6 +12,8 @@
 namespace brakkon {
 namespace {
 
+constexpr Point kEnergyCount{285, 18};
+constexpr Point kCountdown{285, 37};
 constexpr Point kMenuBadge{714, 2};
 
 // In the order of the bar's places for them.
@@ -23,8 +26,17 @@ constexpr struct {
     {"ueChargeCash", WebInfo::ChargePage_Cash_CD},
 };
 
+constexpr int kRefillMinutes = 10;
 constexpr Millis kRefetchPause = 60s;
 constexpr int kChargedByRefill = 0;
+
+// A record without a refill is one whose energy the web service counts as full.
+std::string countdownText(const std::optional<RemainTime>& refill) {
+    if (!refill) return "MAX";
+    if (refill->now().m > kRefillMinutes) return "10:00";
+    const auto time = refill->szNow();
+    return time.m + ":" + time.s;
+}
 
 }  // namespace
 
@@ -34,6 +46,8 @@ TopPage::TopPage() {
                   "/ui/menu/new_s2.spr", "/ui/menu/btn_event_new.spr"});
     add<SpriteElement>({}, "bg_topbar");
     bar_ = add<TopBar>({});
+    energy_ = add<Label>(kEnergyCount, "", lettering::line(20, Align::Right));
+    countdown_ = add<Label>(kCountdown, "", lettering::line(14, Align::Right, lettering::kYellow));
     addChargeButtons();
     addButton(TopBar::kMenuButton, "btn_menu", {this, &TopPage::openGnb});
     badge_ = add<SpriteElement>(kMenuBadge, "new_s2");
@@ -52,13 +66,21 @@ void TopPage::addChargeButtons() {
 }
 
 void TopPage::update() {
-    bar_->update();
+    const WebGameUserData& profile = webInfo().profile();
+    bar_->showEnergyIcons(profile.HasEnergy);
+    energy_->setText(std::to_string(profile.HasEnergy));
+    bar_->showBalances();
+    drawCountdown();
     badge_->visble = badge::hasNewMail() || badge::hasInvitationRewards();
     if (gnbLayer) gnbLayer->drawNewIcon();
 }
 
+void TopPage::drawCountdown() {
+    countdown_->setText(countdownText(webInfo().profile().NextEnergySec_Time));
+}
+
 void TopPage::onTick() {
-    bar_->drawCountdown();
+    drawCountdown();
     const auto& refill = webInfo().profile().NextEnergySec_Time;
     if (!refill || refill->remainRealTime() > 0 || refetchPause_.isActive()) return;
     if (!web().hasHandler(Web::ENERGYINFO, this, &TopPage::onEnergyInfo)) request_ENERGYINFO();

@@ -2,6 +2,7 @@
 // Whoever changes a balance calls update().
 #pragma once
 
+#include "engine/Label.h"
 #include "ui/UILayer_Bytolbar.h"
 
 namespace brakkon {
@@ -25,10 +26,14 @@ public:
 private:
     void addChargeButtons();
     void openGnb();
+    void drawCountdown();
     void onTick();
     void onEnergyInfo(const JsonValue& answer);
 
     Ref<TopBar> bar_;
+    // The whole energy, which may be more than five.
+    Ref<Label> energy_;
+    Ref<Label> countdown_;
     Ref<SpriteElement> badge_;
     Ref<GNBLayer> gnbLayer;
     // Runs after an error answer, during which the countdown does not ask again.

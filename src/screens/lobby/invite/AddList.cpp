@@ -15,11 +15,11 @@ constexpr int kFirstRows = 10;
 constexpr int kRowsAbove = 4;
 constexpr int kRowsBelow = 9;
 
-constexpr Point kPhoto{12, 9};
-constexpr Point kNickname{78, 37};
+constexpr Point kPhoto{12, 7};
+constexpr Point kNickname{78, 35};
 // Up to the button.
 constexpr double kNicknameRoom = 210;
-constexpr Point kInviteButton{297, 11};
+constexpr Point kInviteButton{297, 9};
 
 }  // namespace
 

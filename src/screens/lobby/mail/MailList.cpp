@@ -13,10 +13,10 @@ constexpr ScrollList::Frame kFrame{
 constexpr Point kNotice{62, 40};
 
 constexpr std::size_t kNicknameLength = 8;
-constexpr Point kPhoto{12, 9};
-constexpr Point kNickname{80, 24};
-constexpr Point kMessage{80, 51};
-constexpr Point kAcceptButton{292, 11};
+constexpr Point kPhoto{12, 7};
+constexpr Point kNickname{80, 22};
+constexpr Point kMessage{80, 49};
+constexpr Point kAcceptButton{292, 9};
 
 }  // namespace
 

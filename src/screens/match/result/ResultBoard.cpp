@@ -6,8 +6,6 @@
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
 #include "panels/Lettering.h"
-#include "platform/Loop.h"
-#include "platform/Platform.h"
 
 namespace brakkon {
 namespace {
@@ -79,16 +77,14 @@ void ResultBoard::addFigures(const ResultInfo& ri) {
 ResultTopBar::ResultTopBar() : bar_(add<TopBar>({})) {
     for (const Point place : TopBar::kChargeButtons) add<SpriteElement>(place, "btn_charge", "OFF");
     add<SpriteElement>(TopBar::kMenuButton, "btn_menu", "OFF");
-    platform().loop().every(1s, {this, [this] { bar_->drawCountdown(); }});
 }
 
 void ResultTopBar::update() {
-    bar_->update(mostEnergy_);
+    bar_->showBalances();
 }
 
 void ResultTopBar::setEnergy(int energy) {
-    mostEnergy_ = std::max(mostEnergy_, energy);
-    update();
+    bar_->showEnergyIcons(std::max(bar_->energyIcons(), energy));
 }
 
 }  // namespace brakkon

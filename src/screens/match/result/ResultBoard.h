@@ -40,19 +40,19 @@ private:
     void addFigures(const ResultInfo& ri);
 };
 
-// The lobby's top bar, with every button switched off.
+// The player's coins and gems, and an energy icon for each unit of energy that the match's notices have
+// reported, up to five. It has no count and no time to the next refill, and its buttons are only pictures.
 class ResultTopBar final : public DisplayGroup {
 public:
     ResultTopBar();
 
-    // Shows the profile as it is now.
+    // Shows the profile's coins and gems as they are now.
     void update();
-    // The profile's energy is that already; its icons are only ever added.
+    // Adds icons, and never takes one away.
     void setEnergy(int energy);
 
 private:
     Ref<TopBar> bar_;
-    int mostEnergy_ = 0;
 };
 
 }  // namespace brakkon

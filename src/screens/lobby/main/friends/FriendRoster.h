@@ -19,7 +19,7 @@ public:
     virtual void update(Record record);
 
 protected:
-    static constexpr Point kPoints{334, 51};
+    static constexpr Point kPoints{334, 49};
 
     FriendRow(Record record, const Layout& layout);
 

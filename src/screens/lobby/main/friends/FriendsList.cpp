@@ -8,10 +8,10 @@ namespace {
 
 using namespace lettering;
 
-constexpr Point kLeagueMark{110, 5};
-constexpr Point kGiftSlot{335, 5};
-constexpr Point kIdleText{146, 53};
-constexpr Point kIdleIcon{240, 39};
+constexpr Point kLeagueMark{110, 3};
+constexpr Point kGiftSlot{335, 3};
+constexpr Point kIdleText{146, 51};
+constexpr Point kIdleIcon{240, 37};
 
 // By GiftState.
 constexpr struct {
@@ -35,7 +35,7 @@ void FriendsList::update() {
 
 FriendsListItem::FriendsListItem(Record record, Ref<EnergyGifts> gifts)
     : FriendRow(std::move(record),
-                {.nickname = {146, 22}, .nicknameRoom = 184, .race = {114, 40}, .tankNameRoom = 92}),
+                {.nickname = {146, 20}, .nicknameRoom = 184, .race = {114, 38}, .tankNameRoom = 92}),
       gifts_(std::move(gifts)) {
     loadDirectly({"/ui/main/gift_slot_bg.spr", "/ui/main/btn_gift_send.spr", "/ui/main/btn_gift_sent.spr",
                   "/ui/main/btn_gift_refusal.spr", "/ui/main/btn_gift_option.spr",

@@ -25,10 +25,10 @@ Ref<FriendRow> PlayWithList::makeRow(const FriendRow::Record& record) {
 }
 
 PlayWithListItem::PlayWithListItem(Record record)
-    : FriendRow(std::move(record), {.nickname = {174, 22},
+    : FriendRow(std::move(record), {.nickname = {174, 20},
                                     .nicknameRoom = 160,
-                                    .level = {114, 22},
-                                    .race = {114, 40},
+                                    .level = {114, 20},
+                                    .race = {114, 38},
                                     .tankNameRoom = 92}) {
     loadDirectly({"/ui/main/btn_fight.spr", "/ui/main/btn_invite.spr"});
     lbMultiplier = add<Label>(kPoints, std::to_string(data->FriendRankPoint),

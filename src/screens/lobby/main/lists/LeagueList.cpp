@@ -24,8 +24,8 @@ public:
     }
 
 private:
-    static constexpr Layout kLayout{{114, 22}, 176, {114, 52}, {174, 39}, 92};
-    static constexpr Point kScore{396, 37};
+    static constexpr Layout kLayout{{114, 20}, 176, {114, 50}, {174, 37}, 92};
+    static constexpr Point kScore{396, 35};
 };
 
 bool compareLeague(const LeagueUserInfo& a, const LeagueUserInfo& b) {

@@ -9,9 +9,9 @@
 
 namespace brakkon {
 
-// Where the main page shows its lists: from the top of its window down to as far above the window's bottom
-// edge, so that the last row can be dragged wholly into sight.
-inline constexpr ScrollList::Frame kListArea{.position = {379, 131}, .clip = {0, 131, 300, 332}};
+// Where the main page shows its lists: four rows and most of a fifth, down to a pixel below the screen. The
+// rows are drawn shorter than their pitch, so that the last one still comes wholly into sight.
+inline constexpr ScrollList::Frame kListArea{.position = {379, 131}, .clip = {0, 131, 300, 350}};
 
 bool isLocalPlayer(int wid);
 // The label of a league's shield: "D" to "S", and "E" for no league.
@@ -28,8 +28,8 @@ protected:
         double tankNameRoom = 0;
     };
 
-    static constexpr Point kPhoto{50, 9};
-    static constexpr Point kButton{338, 8};
+    static constexpr Point kPhoto{50, 7};
+    static constexpr Point kButton{338, 6};
 
     explicit PlayerRow(const Layout& layout) : layout_(layout) {}
     PlayerRow(const Layout& layout, std::string sprite, std::string label)

@@ -13,14 +13,14 @@ namespace {
 
 using namespace lettering;
 
-constexpr Point kPicture{4, 4};
-constexpr Point kRestTime{46, 37};
-constexpr Point kAttack{228, 9};
-constexpr Point kHitPoints{282, 9};
+constexpr Point kPicture{4, 2};
+constexpr Point kRestTime{46, 35};
+constexpr Point kAttack{228, 7};
+constexpr Point kHitPoints{282, 7};
 // From an ability's icon.
 constexpr Point kAbilityHeader{22, 12};
 constexpr Point kAbilityLevel{32, 43};
-constexpr Point kShopButton{82, 10};
+constexpr Point kShopButton{82, 8};
 
 constexpr TankPictures kPictures{"tank_thumnail_00", "tank_thumnail_5_00", "Skin_3"};
 constexpr std::uint32_t kRestColor = 0xFFFF00;
@@ -39,10 +39,10 @@ WebTankLook shownTank(const WebFriendData& record) {
 }  // namespace
 
 SubTankListItem::SubTankListItem(std::shared_ptr<const WebFriendData> record)
-    : PlayerRow({.nickname = {90, 22},
+    : PlayerRow({.nickname = {90, 20},
                  .nicknameRoom = 136,
-                 .level = {90, 52},
-                 .race = {148, 39},
+                 .level = {90, 50},
+                 .race = {148, 37},
                  .tankNameRoom = 70}),
       data(std::move(record)),
       tank(shownTank(*data)) {

@@ -26,8 +26,8 @@ public:
     }
 
 private:
-    static constexpr Layout kLayout{.nickname = {114, 37}, .nicknameRoom = 128};
-    static constexpr Point kPoints{344, 37};
+    static constexpr Layout kLayout{.nickname = {114, 35}, .nicknameRoom = 128};
+    static constexpr Point kPoints{344, 35};
 };
 
 class LastRankList final : public ScrollList {
