@@ -36,9 +36,21 @@ struct Charge : ShopFixture {
     }
 };
 
-TEST(PaymentAmount, IsThePriceWithTaxToTheTenthOfAWon) {
+TEST(PaymentAmount, IsThePriceWithTaxInDoublePrecisionWrittenShortest) {
     const std::pair<int, const char*> cases[] = {
-        {1000, "1100"}, {5500, "6050"}, {55000, "60500"}, {1234, "1357.4"}, {0, "0"}};
+        {50000, "55000.00000000001"},
+        {10000, "11000"},
+        {5000, "5500"},
+        // The two texts that the monthly offer reports, for the prices of its two products.
+        {5500, "6050.000000000001"},
+        {55000, "60500.00000000001"},
+        {1234, "1357.4"},
+        {3000, "3300.0000000000005"},
+        {100, "110.00000000000001"},
+        {1, "1.1"},
+        {0, "0"},
+        {2147483647, "2362232011.7000003"},
+    };
     for (const auto& [price, amount] : cases) EXPECT_EQ(paymentAmount(price), amount) << price;
 }
 

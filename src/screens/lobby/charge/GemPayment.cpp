@@ -1,7 +1,6 @@
 #include "screens/lobby/charge/GemPayment.h"
 
-#include <cstdint>
-
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
 #include "platform/Loop.h"
@@ -13,8 +12,8 @@
 namespace brakkon {
 namespace {
 
-// The tax is a tenth of the price, so the amount is a whole number of tenths of a won.
-constexpr std::int64_t kTenthsWithTax = 11;
+// The price and its tax of a tenth, reckoned as the messenger reckons it.
+constexpr double kWithTax = 1.1;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
 constexpr Millis kResendPause = 2s;
@@ -29,10 +28,9 @@ std::string boughtMessage(const std::string& name) {
 }
 
 std::string paymentAmount(int price) {
-    const std::int64_t tenths = price * kTenthsWithTax;
-    const std::string whole = std::to_string(tenths / 10);
-    const std::int64_t tenth = tenths % 10;
-    return tenth == 0 ? whole : whole + '.' + std::to_string(tenth < 0 ? -tenth : tenth);
+    // A product that is not exact in double precision keeps its last digits: the messenger reads the text
+    // back as the same double. No price comes near a number that would be written with an exponent.
+    return numberText(price * kWithTax);
 }
 
 bool GemPayment::buy(Order order) {

@@ -16,7 +16,8 @@ namespace brakkon {
 
 // The text for a purchase of that name that has gone through.
 std::string boughtMessage(const std::string& name);
-// What the messenger is told was paid for a price in won: the price with its tax.
+// What the messenger is told was paid for a price in won: the price with its tax, in double precision,
+// written as the shortest text that reads back as the same double.
 std::string paymentAmount(int price);
 
 class GemPayment final : public Owner, public Singleton<GemPayment> {
