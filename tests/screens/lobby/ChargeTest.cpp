@@ -94,19 +94,72 @@ TEST_F(Charge, AFailedPaymentSaysWhyAndLeavesThePageUsable) {
     EXPECT_EQ(account().gems, 300);
 }
 
-TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
+TEST_F(Charge, AnAnswerWithoutAVerdictKeepsTheReceiptForTheNextStartAndIsToldOnce) {
+    // What a gateway, a cut line or a stranger may give in place of the service's answer.
+    const char* const bodies[] = {
+        "<html><body><h1>502 Bad Gateway</h1></body></html>",
+        "",
+        R"({"ErrorCode": 0, "Sid": 3, "Err)",
+        R"({"ErrorCode": [0], "ErrorMsg": {}})",
+        R"({"ErrorCode": "OK"})",
+        R"([{"ErrorCode": 0}])",
+    };
+    int gems = account().gems;
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        open(ChargeTab::Cash);
+        server().faults().answer("recharge", body);
+        payFor("5000");
+        expectBox(messageOf(-999));
+        game->advance(12s);
+        EXPECT_EQ(sent("recharge").size(), 1u);
+        EXPECT_FALSE(game->findText("확인")) << "a second box";
+        EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
+        EXPECT_FALSE(game->findSprite("btn_gray_s", "OFF"));
+        EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_EQ(account().gems, gems);
+
+        open(ChargeTab::Cash);
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        game->advance(2s);
+    }
+}
+
+TEST_F(Charge, AReceiptWhoseTransferFailedWaitsForThePlayerAndNoPaymentStartsMeanwhile) {
     open(ChargeTab::Cash);
-    server().faults().garble("recharge", 2);
+    server().faults().failAtGateway("recharge", 502);
     server().faults().cutOff("recharge");
     payFor("5000");
-    game->advance(3s);
-    game->tapText("1000");
-    // The network error's close button sends it again too.
     ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
+    game->advance(12s);
+    EXPECT_EQ(sent("recharge").size(), 1u);
+    game->tapText("1000");
+    game->tapText("확인");
+    // The network error's close button sends it again too.
+    ASSERT_TRUE(game->runUntil([&] { return sent("recharge").size() == 2u && game->findText("확인"); }));
     game->tapSprite("btn_close");
     expectBox(kBought55);
     EXPECT_EQ(sent("checkrecharge").size(), 1u);
-    EXPECT_EQ(sent("recharge").size(), 4u);
+    EXPECT_EQ(sent("recharge").size(), 3u);
+    EXPECT_EQ(account().gems, 355);
+}
+
+TEST_F(Charge, AReceiptSentAgainFromTheMainPageIsNotSentOverAndOver) {
+    open(ChargeTab::Cash);
+    server().faults().refuse("recharge", -202, 4);
+    payFor("5000");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    server().faults().garble("recharge");
+    startInLobby();
+    game->advance(12s);
+    EXPECT_EQ(sent("recharge").size(), 5u);
+    EXPECT_FALSE(game->findText(messageOf(-999))) << "nobody was waiting";
+    EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+
+    startInLobby();
+    expectBox(kBought55);
     EXPECT_EQ(account().gems, 355);
 }
 
@@ -172,10 +225,8 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     open(ChargeTab::Cash);
     server().faults().garble("recharge");
     payFor("5000");
-    ASSERT_TRUE(game->runUntil([&] { return !sent("recharge").empty(); }));
+    expectBox(messageOf(-999));
     webInfo().webGameUserData->Wid = server().registerPlayer(2);
-    game->advance(5s);
-    EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
     GemPayment::getInstance().resume();
     game->step(2);
     EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";
@@ -296,6 +347,22 @@ TEST_F(Events, TheLargeOfferIsBoughtWithoutAQuestion) {
     tapOffer("BONUS2");
     game->tapText("구매");
     expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+    EXPECT_EQ(account().gems, 1500);
+}
+
+TEST_F(Events, AKeptReceiptCreditedFromTheOfferClosesIt) {
+    openOffer();
+    server().faults().refuse("recharge", -202, 4);
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    tapOffer("BONUS2");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->findSprite("btn_event_buy"));
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(sent("recharge").size(), 5u);
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
     EXPECT_EQ(account().gems, 1500);
 }

@@ -3,7 +3,6 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
-#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "screens/lobby/common/LobbyPage.h"
@@ -16,7 +15,6 @@ namespace {
 constexpr double kWithTax = 1.1;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
-constexpr Millis kResendPause = 2s;
 // The service could not read the request, so it has not looked at the receipt. Every other code is its
 // verdict: kept after one, a receipt would be refused again at every start and hold up every payment.
 constexpr int kUnread = -202;
@@ -34,10 +32,15 @@ std::string paymentAmount(int price) {
 }
 
 bool GemPayment::buy(Order order) {
-    resume();
     if (order_) return false;
     order_ = std::move(order);
     order_->buyer->isLocked = true;
+    // A receipt that the service has yet to judge comes first, and this buyer hears how it went.
+    if (const std::optional<Receipt> kept = Receipt::keptFor(webInfo().profile().Wid)) {
+        receipt_ = *kept;
+        sendReceipt();
+        return true;
+    }
     web().addHandlerOnce(Web::CHECKRECHARGE, this, &GemPayment::onChecked);
     web().req_CHECKRECHARGE(order_->product.ProductId);
     return true;
@@ -96,20 +99,18 @@ void GemPayment::sendReceipt() {
 }
 
 void GemPayment::onReceiptAnswered(const JsonValue& answer) {
-    if (!answer["ErrorCode"].exists()) {
-        // The money is spent, and the service credits an order once however often it hears of it.
-        platform().loop().after(kResendPause, {this, &GemPayment::sendReceipt});
-        return;
-    }
     if (isSuccess(answer)) {
         receipt_.discard();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
         return ki().sendPaymentInfo(receipt_.amount);
     }
-    if (!hasCode(answer, kUnread)) {
+    // An answer without a code of the service's own (a gateway's error page, a cut or foreign text) is no
+    // verdict either: the money is spent, and the service credits an order once however often it hears of
+    // it. Such a receipt is sent again when the game or the charge page next starts, or at the next tap on
+    // a price; nobody who is not waiting hears of it meanwhile.
+    if (hasAnyCode(answer) && !hasCode(answer, kUnread)) {
         receipt_.discard();
     } else if (!order_->buyer) {
-        // It is sent again when the game or the charge page next starts, and nobody waits to hear of it.
         return stop();
     }
     const std::string reason = answer["ErrorMsg"].toText();

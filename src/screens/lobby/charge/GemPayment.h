@@ -32,7 +32,8 @@ public:
         MsgBox::Completion onRefused{};
     };
 
-    // Does nothing, and says so, while another payment is under way.
+    // Does nothing, and says so, while another payment is under way. While a receipt of the player's waits
+    // for its verdict, that receipt is sent in place of a new order, and the order's buyer hears of it.
     bool buy(Order order);
     // Sends again the receipt that the signed-in player has left unanswered, if there is one.
     void resume();
