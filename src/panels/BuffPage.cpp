@@ -39,11 +39,6 @@ constexpr Point kCoinIcon{20, 6};
 constexpr Point kPrice{76, 19};
 constexpr Point kDropCaption{62, 19};
 
-int priceOf(int goodsIndex) {
-    const auto goods = webInfo().getWebGoodDataByGoodsIndex(goodsIndex);
-    return goods ? goods->PriceCoin : kDefaultPrice;
-}
-
 }  // namespace
 
 BuffPage::BuffPage() : myCoin_(webInfo().profile().GameMoney) {
@@ -67,9 +62,11 @@ BuffPage::BuffPage() : myCoin_(webInfo().profile().GameMoney) {
 
 void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
     const std::size_t index = toggles_.size();
+    const auto goods = webInfo().getWebGoodDataByGoodsIndex(place.goodsIndex);
     const Toggle& toggle =
         toggles_.emplace_back(Toggle{.goodsIndex = place.goodsIndex,
-                                     .price = priceOf(place.goodsIndex),
+                                     .price = goods ? goods->PriceCoin : kDefaultPrice,
+                                     .isListed = goods != nullptr,
                                      .button = addOn<Button>(frame, place.button, "btn_coin", "DEFAULT",
                                                              "coinBtn" + std::to_string(index)),
                                      .priceTag = addOn<DisplayGroup>(frame, place.button),
@@ -96,15 +93,19 @@ void BuffPage::restoreChoice() {
         stored.clear();
         for (const Toggle& toggle : toggles_) toggle.mark->visble = false;
     }
-    // From the start, whatever was stored: a buff that the coins cannot pay for would only be refused.
-    refresh();
+    // From the start, whatever was stored: a buff that the coins cannot pay for would only be refused. With
+    // nothing chosen yet, that holds only for the prices that the goods list gives: without the list (no
+    // shop page has loaded it since the start) every buff stands at the fallback, which may be dearer.
+    const bool isAnyChosen = std::ranges::any_of(toggles_, &Toggle::isChosen);
+    refresh(!isAnyChosen);
 }
 
-void BuffPage::refresh() {
+void BuffPage::refresh(bool judgesOnlyListedPrices) {
     const int spent = priceSum();
     for (const Toggle& toggle : toggles_) {
+        const bool isJudged = toggle.isListed || !judgesOnlyListedPrices;
         toggle.priceTag->visble = !toggle.isChosen();
-        toggle.button->enable = toggle.isChosen() || spent + toggle.price <= myCoin_;
+        toggle.button->enable = toggle.isChosen() || !isJudged || spent + toggle.price <= myCoin_;
         toggle.button->setLabel(toggle.button->enable ? "DEFAULT" : "OVER");
     }
 }

@@ -26,6 +26,8 @@ private:
 
         int goodsIndex;
         int price;
+        // The price is the goods list's, not the fallback.
+        bool isListed;
         Ref<UIElement> button;
         Ref<DisplayGroup> priceTag;
         // The frame, and the caption that offers to drop the buff.
@@ -34,7 +36,7 @@ private:
 
     void addToggle(const Ref<DisplayGroup>& frame, const Place& place);
     void restoreChoice();
-    void refresh();
+    void refresh(bool judgesOnlyListedPrices = false);
     int priceSum() const;
     void close();
     void start();

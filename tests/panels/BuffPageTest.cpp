@@ -53,6 +53,8 @@ TEST_F(BuffPageTest, KeepsWithinTheCoinsAndStartsWithTheChoiceInSlotOrder) {
 }
 
 TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
+    web().req_GOODSLIST();
+    settle();
     stored = {70, 999, 60};
     setCoins(1200);
     open();
@@ -61,20 +63,41 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
     tapSprite("btn_close");
     EXPECT_THAT(stored, ElementsAre(70, 999, 60));
 
+    // 500 and 600 are more than the coins: the choice is dropped, and a buff that costs more than the coins
+    // is not on offer either, as it is not without a choice to restore.
     setCoins(599);
-    open();
-    tap(kBuff60);
-    EXPECT_EQ(chosenCount(), 0);
-    EXPECT_THAT(stored, IsEmpty());
+    for (const bool isStored : {true, false}) {
+        SCOPED_TRACE(isStored);
+        if (isStored) stored = {60, 70};
+        open();
+        if (isStored) saveScreen("buff-choice-few-coins");
+        EXPECT_THAT(stored, IsEmpty());
+        EXPECT_TRUE(findSprite("btn_coin", "OVER"));
+        tap(kBuff60);
+        tap(kBuff61);
+        EXPECT_EQ(chosenCount(), 0);
+        tap(kBuff65);
+        EXPECT_EQ(chosenCount(), 1);
+        tapSprite("btn_close");
+    }
+}
 
-    // Without a choice to restore, a buff that costs more than the coins is not on offer either.
-    tapSprite("btn_close");
-    open();
-    saveScreen("buff-choice-few-coins");
-    EXPECT_TRUE(findSprite("btn_coin", "OVER"));
-    tap(kBuff60);
-    tap(kBuff61);
-    EXPECT_EQ(chosenCount(), 0);
+TEST_F(BuffPageTest, RefusesNoBuffAtTheOpeningForWantOfTheGoodsList) {
+    // Every buff stands at the fallback of 600, but the real prices may be within the coins.
+    setCoins(450);
+    for (const std::vector<int>& before : {std::vector<int>{}, {60, 70}}) {
+        stored = before;
+        open();
+        if (before.empty()) saveScreen("buff-choice-without-prices");
+        EXPECT_THAT(stored, IsEmpty());
+        EXPECT_FALSE(findSprite("btn_coin", "OVER"));
+        tap(kBuff65);
+        EXPECT_EQ(chosenCount(), 1);
+        // From then on the prices shown are what the coins are held against.
+        tap(kBuff61);
+        EXPECT_EQ(chosenCount(), 1);
+        tapSprite("btn_close");
+    }
 }
 
 TEST_F(BuffPageTest, OnlyStoresTheChoiceWithoutAConnection) {

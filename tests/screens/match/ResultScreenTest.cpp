@@ -212,10 +212,18 @@ TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
     push(Message(2295).i16(3).i16(5).i32(0));
     EXPECT_EQ(webInfo().profile().HasEnergy, 3);
     push(Message(2212).i32(kRival));
-    setCoins(599);
+    // No shop page has loaded the goods list since the start, so every buff stands at the fallback of 600,
+    // and none is refused before one is chosen: some may be within the coins.
+    setCoins(450);
+    tapText("대전하기");
+    EXPECT_FALSE(findSprite("btn_coin", "OVER"));
+    tapSprite("btn_close");
+    web().req_GOODSLIST();
+    settle();
     tapText("대전하기");
     saveScreen("result-buffs-few-coins");
     EXPECT_TRUE(findSprite("btn_coin", "OVER")) << "no buff is on offer that the coins cannot pay for";
+    EXPECT_TRUE(findSprite("btn_coin", "DEFAULT")) << "but those within them are";
     tapSprite("btn_close");
     tapText("대전하기");
     tapSprite("btn_startgame");
