@@ -52,7 +52,7 @@ TEST_F(BuffPageTest, KeepsWithinTheCoinsAndStartsWithTheChoiceInSlotOrder) {
     EXPECT_THAT(screens.opened, ElementsAre("room"));
 }
 
-TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
+TEST_F(BuffPageTest, RestoresAStoredChoiceThatTheCoinsReachAndClosingKeepsIt) {
     web().req_GOODSLIST();
     settle();
     stored = {70, 999, 60};
@@ -62,41 +62,30 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
     tap(kBuff60);
     tapSprite("btn_close");
     EXPECT_THAT(stored, ElementsAre(70, 999, 60));
-
-    // 500 and 600 are more than the coins: the choice is dropped, and a buff that costs more than the coins
-    // is not on offer either, as it is not without a choice to restore.
-    setCoins(599);
-    for (const bool isStored : {true, false}) {
-        SCOPED_TRACE(isStored);
-        if (isStored) stored = {60, 70};
-        open();
-        if (isStored) saveScreen("buff-choice-few-coins");
-        EXPECT_THAT(stored, IsEmpty());
-        EXPECT_TRUE(findSprite("btn_coin", "OVER"));
-        tap(kBuff60);
-        tap(kBuff61);
-        EXPECT_EQ(chosenCount(), 0);
-        tap(kBuff65);
-        EXPECT_EQ(chosenCount(), 1);
-        tapSprite("btn_close");
-    }
 }
 
-TEST_F(BuffPageTest, RefusesNoBuffAtTheOpeningForWantOfTheGoodsList) {
-    // Every buff stands at the fallback of 600, but the real prices may be within the coins.
+TEST_F(BuffPageTest, AtTheOpeningOnlyTheGoodsListsPricesAreHeldAgainstTheCoins) {
+    // Enough for 65 (300) but not for 60 (600). Without the list every buff stands at the fallback of 600,
+    // though the real prices may be within the coins.
     setCoins(450);
-    for (const std::vector<int>& before : {std::vector<int>{}, {60, 70}}) {
-        stored = before;
-        open();
-        if (before.empty()) saveScreen("buff-choice-without-prices");
-        EXPECT_THAT(stored, IsEmpty());
-        EXPECT_FALSE(findSprite("btn_coin", "OVER"));
-        tap(kBuff65);
-        EXPECT_EQ(chosenCount(), 1);
-        // From then on the prices shown are what the coins are held against.
-        tap(kBuff61);
-        EXPECT_EQ(chosenCount(), 1);
-        tapSprite("btn_close");
+    for (const bool hasList : {false, true}) {
+        if (hasList) web().req_GOODSLIST();
+        settle();
+        // Nothing to restore, or a choice that costs more than the coins.
+        for (const std::vector<int>& before : {std::vector<int>{}, {60, 70}}) {
+            SCOPED_TRACE(testing::Message() << hasList << ' ' << before.size());
+            stored = before;
+            open();
+            if (before.empty()) saveScreen(hasList ? "buff-choice-few-coins" : "buff-choice-without-prices");
+            EXPECT_THAT(stored, IsEmpty());
+            EXPECT_EQ(findSprite("btn_coin", "OVER").has_value(), hasList);
+            tap(kBuff60);
+            EXPECT_EQ(chosenCount(), hasList ? 0 : 1);
+            // From then on the prices shown are what the coins are held against.
+            tap(kBuff65);
+            EXPECT_EQ(chosenCount(), 1);
+            tapSprite("btn_close");
+        }
     }
 }
 
