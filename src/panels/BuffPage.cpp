@@ -80,8 +80,12 @@ void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
     // "OVER" is the look of a buff that is too dear.
     toggle.button->hasOverLabel = false;
     toggle.button->touchEnd.connect(this, [this, index] {
-        toggles_[index].mark->visble = !toggles_[index].isChosen();
-        refresh();
+        const Toggle& touched = toggles_[index];
+        touched.mark->visble = !touched.isChosen();
+        refresh(Budget::AllPrices);
+        // Whatever the budget gave it: the player may take back what was just done.
+        touched.button->enable = true;
+        touched.button->setLabel("DEFAULT");
     });
 }
 
@@ -90,20 +94,24 @@ void BuffPage::restoreChoice() {
     for (const Toggle& toggle : toggles_)
         toggle.mark->visble = std::ranges::count(stored, toggle.goodsIndex) > 0;
     if (priceSum() > myCoin_) {
+        // Dropped, since the coins no longer reach. A buff that they cannot pay for would only be refused,
+        // but that holds only for the prices that the goods list gives: without the list (no shop page has
+        // loaded it since the start) every buff stands at the fallback, which may be dearer than the real
+        // one.
         stored.clear();
         for (const Toggle& toggle : toggles_) toggle.mark->visble = false;
+        return refresh(Budget::ListedPrices);
     }
-    // From the start, whatever was stored: a buff that the coins cannot pay for would only be refused. With
-    // nothing chosen yet, that holds only for the prices that the goods list gives: without the list (no
-    // shop page has loaded it since the start) every buff stands at the fallback, which may be dearer.
+    // With nothing chosen, every buff is on offer until the first touch, whatever the coins.
     const bool isAnyChosen = std::ranges::any_of(toggles_, &Toggle::isChosen);
-    refresh(!isAnyChosen);
+    refresh(isAnyChosen ? Budget::AllPrices : Budget::None);
 }
 
-void BuffPage::refresh(bool judgesOnlyListedPrices) {
+void BuffPage::refresh(Budget budget) {
     const int spent = priceSum();
     for (const Toggle& toggle : toggles_) {
-        const bool isJudged = toggle.isListed || !judgesOnlyListedPrices;
+        const bool isJudged =
+            budget == Budget::AllPrices || (budget == Budget::ListedPrices && toggle.isListed);
         toggle.priceTag->visble = !toggle.isChosen();
         toggle.button->enable = toggle.isChosen() || !isJudged || spent + toggle.price <= myCoin_;
         toggle.button->setLabel(toggle.button->enable ? "DEFAULT" : "OVER");

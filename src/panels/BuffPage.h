@@ -34,9 +34,12 @@ private:
         Ref<DisplayGroup> mark;
     };
 
+    // The prices that are held against the coins: none, the goods list's, or all that are shown.
+    enum class Budget { None, ListedPrices, AllPrices };
+
     void addToggle(const Ref<DisplayGroup>& frame, const Place& place);
     void restoreChoice();
-    void refresh(bool judgesOnlyListedPrices = false);
+    void refresh(Budget budget);
     int priceSum() const;
     void close();
     void start();

@@ -64,9 +64,8 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceThatTheCoinsReachAndClosingKeepsIt) {
     EXPECT_THAT(stored, ElementsAre(70, 999, 60));
 }
 
-TEST_F(BuffPageTest, AtTheOpeningOnlyTheGoodsListsPricesAreHeldAgainstTheCoins) {
-    // Enough for 65 (300) but not for 60 (600). Without the list every buff stands at the fallback of 600,
-    // though the real prices may be within the coins.
+TEST_F(BuffPageTest, TheCoinsHoldBackBuffsFromTheFirstTouchOrFromADroppedChoice) {
+    // Enough for 65 (300) but not for 60 (600), which is the fallback's price too.
     setCoins(450);
     for (const bool hasList : {false, true}) {
         if (hasList) web().req_GOODSLIST();
@@ -78,9 +77,13 @@ TEST_F(BuffPageTest, AtTheOpeningOnlyTheGoodsListsPricesAreHeldAgainstTheCoins) 
             open();
             if (before.empty()) saveScreen(hasList ? "buff-choice-few-coins" : "buff-choice-without-prices");
             EXPECT_THAT(stored, IsEmpty());
-            EXPECT_EQ(findSprite("btn_coin", "OVER").has_value(), hasList);
-            tap(kBuff60);
-            EXPECT_EQ(chosenCount(), hasList ? 0 : 1);
+            // With nothing stored, nothing is held back before the first touch. A dropped choice holds back
+            // what the goods list prices above the coins, and only that: the fallback may be dearer.
+            const bool isHeldBack = hasList && !before.empty();
+            EXPECT_EQ(findSprite("btn_coin", "OVER").has_value(), isHeldBack);
+            // Chosen, taken back and chosen again: the buff just touched stays on offer whatever the coins.
+            for (int i = 0; i < 3; ++i) tap(kBuff60);
+            EXPECT_EQ(chosenCount(), isHeldBack ? 0 : 1);
             // From then on the prices shown are what the coins are held against.
             tap(kBuff65);
             EXPECT_EQ(chosenCount(), 1);
