@@ -110,6 +110,9 @@ TEST_F(Charge, AnAnswerWithoutAVerdictKeepsTheReceiptForTheNextStartAndIsToldOnc
         open(ChargeTab::Cash);
         server().faults().answer("recharge", body);
         payFor("5000");
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(messageOf(-999)).has_value(); }));
+        game->step(2);
+        EXPECT_TRUE(game->findSprite("btn_gray_s", "OFF")) << "the prices come back when the box is closed";
         expectBox(messageOf(-999));
         game->advance(12s);
         EXPECT_EQ(sent("recharge").size(), 1u);
@@ -157,6 +160,15 @@ TEST_F(Charge, AReceiptSentAgainFromTheMainPageIsNotSentOverAndOver) {
     EXPECT_EQ(sent("recharge").size(), 5u);
     EXPECT_FALSE(game->findText(messageOf(-999))) << "nobody was waiting";
     EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+
+    // Nor when the main page is shown again in the same run, as after a match.
+    navigator().openTankPage();
+    waitForPage();
+    navigator().openMainPage();
+    waitForPage();
+    game->advance(2s);
+    EXPECT_TRUE(sent("recharge").empty());
+    EXPECT_EQ(account().gems, 300);
 
     startInLobby();
     expectBox(kBought55);
@@ -223,13 +235,18 @@ TEST_F(Charge, TheGemPricesAreOffWhileAPaymentIsOpenOnAnyGemPage) {
 
 TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     open(ChargeTab::Cash);
-    server().faults().garble("recharge");
+    server().faults().delay("/messenger/purchase", 3000);
     payFor("5000");
-    expectBox(messageOf(-999));
+    ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
+    const int buyer = webInfo().profile().Wid;
     webInfo().webGameUserData->Wid = server().registerPlayer(2);
+    game->advance(4s);
+    EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
+    EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
+    EXPECT_TRUE(Receipt::keptFor(buyer));
     GemPayment::getInstance().resume();
     game->step(2);
-    EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";
+    EXPECT_TRUE(sent("recharge").empty()) << "not while another player is signed in";
     EXPECT_EQ(account().gems, 300);
 
     startInLobby();
@@ -239,7 +256,39 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "5500");
 
     startInLobby();
-    EXPECT_EQ(sent("recharge").size(), 2u);
+    EXPECT_EQ(sent("recharge").size(), 1u);
+}
+
+TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
+    const std::filesystem::path folder = URLs::SDCARD();
+    const std::filesystem::path aside = folder.string() + ".aside";
+    int gems = account().gems;
+    // The next tap on any price claims it, or the next start of the page.
+    for (const bool isClaimedByATap : {true, false}) {
+        SCOPED_TRACE(isClaimedByATap);
+        open(ChargeTab::Cash);
+        // Something outside the game takes the storage folder away while the receipt is written.
+        std::filesystem::rename(folder, aside);
+        files::replace(folder, asBytes("a file"));
+        server().faults().garble("recharge");
+        payFor("5000");
+        expectBox(messageOf(-999));
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+
+        game->advance(2s);
+        if (isClaimedByATap) {
+            game->tapText("1000");
+        } else {
+            open(ChargeTab::Cash);
+        }
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        // The journal starts afresh with the page.
+        EXPECT_EQ(sent("checkrecharge").size(), isClaimedByATap ? 1u : 0u) << "no new order in its place";
+        game->advance(2s);
+    }
 }
 
 // What an older resource set may have left where a receipt belongs.
@@ -364,6 +413,25 @@ TEST_F(Events, AKeptReceiptCreditedFromTheOfferClosesIt) {
     EXPECT_EQ(sent("checkrecharge").size(), 1u);
     EXPECT_EQ(sent("recharge").size(), 5u);
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+    EXPECT_EQ(account().gems, 1500);
+}
+
+TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer) {
+    openOffer();
+    server().faults().refuse("recharge", -202, 4);
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    server().faults().delay("recharge", 3000);
+    // As the game's start sends it.
+    GemPayment::getInstance().resume();
+    game->step(2);
+    tapOffer("BONUS2");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(game->findSprite("btn_event_buy"));
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(sent("recharge").size(), 5u);
     EXPECT_EQ(account().gems, 1500);
 }
 

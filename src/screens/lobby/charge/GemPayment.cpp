@@ -32,11 +32,14 @@ std::string paymentAmount(int price) {
 }
 
 bool GemPayment::buy(Order order) {
-    if (order_) return false;
+    if (order_ && (order_->buyer || !isReceiptSent_)) return false;
+    const bool isAdopted = order_.has_value();
     order_ = std::move(order);
     order_->buyer->isLocked = true;
+    // A receipt that is on its way already is this buyer's to hear of, whichever product was tapped.
+    if (isAdopted) return true;
     // A receipt that the service has yet to judge comes first, and this buyer hears how it went.
-    if (const std::optional<Receipt> kept = Receipt::keptFor(webInfo().profile().Wid)) {
+    if (const std::optional<Receipt> kept = keptReceipt()) {
         receipt_ = *kept;
         sendReceipt();
         return true;
@@ -48,11 +51,33 @@ bool GemPayment::buy(Order order) {
 
 void GemPayment::resume() {
     if (order_) return;
-    const std::optional<Receipt> kept = Receipt::keptFor(webInfo().profile().Wid);
+    const std::optional<Receipt> kept = keptReceipt();
     if (!kept) return;
     order_ = Order{};
     receipt_ = *kept;
     sendReceipt();
+}
+
+void GemPayment::resumeAtStart() {
+    if (!std::exchange(hasResumedAtStart_, true)) resume();
+}
+
+std::optional<Receipt> GemPayment::keptReceipt() const {
+    const int wid = webInfo().profile().Wid;
+    if (std::optional<Receipt> kept = Receipt::keptFor(wid)) return kept;
+    return unwritten_ && unwritten_->wid == wid ? unwritten_ : std::nullopt;
+}
+
+void GemPayment::keep() {
+    // The money is spent: a receipt that storage will not take lives here until the run ends, so that the
+    // next start or tap claims it and no new order takes its place.
+    if (receipt_.keep()) return unwritten_.reset();
+    unwritten_ = receipt_;
+}
+
+void GemPayment::discard() {
+    receipt_.discard();
+    if (unwritten_ && unwritten_->wid == receipt_.wid) unwritten_.reset();
 }
 
 void GemPayment::onChecked(const JsonValue& answer) {
@@ -84,13 +109,14 @@ void GemPayment::onPaid(const std::string& code) {
     receipt_.record = code.substr(0, mark);
     receipt_.signature = mark == std::string::npos ? "" : code.substr(mark + kSignatureMark.size());
     if (!JsonValue::parse(receipt_.record).isObject()) return finish("Error : 비정상적인 충전완료 호출");
-    receipt_.keep();
+    keep();
     sendReceipt();
 }
 
 void GemPayment::sendReceipt() {
     // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
     if (receipt_.wid != webInfo().profile().Wid) return stop();
+    isReceiptSent_ = true;
     const JsonValue record = JsonValue::parse(receipt_.record);
     web().addHandlerOnce(Web::RECHARGE, this, &GemPayment::onReceiptAnswered);
     web().req_RECHARGE(receipt_.sid, receipt_.gems, receipt_.price, record["orderId"].toText(),
@@ -100,7 +126,7 @@ void GemPayment::sendReceipt() {
 
 void GemPayment::onReceiptAnswered(const JsonValue& answer) {
     if (isSuccess(answer)) {
-        receipt_.discard();
+        discard();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
         return ki().sendPaymentInfo(receipt_.amount);
     }
@@ -109,7 +135,7 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
     // it. Such a receipt is sent again when the game or the charge page next starts, or at the next tap on
     // a price; nobody who is not waiting hears of it meanwhile.
     if (hasAnyCode(answer) && !hasCode(answer, kUnread)) {
-        receipt_.discard();
+        discard();
     } else if (!order_->buyer) {
         return stop();
     }
@@ -131,6 +157,7 @@ void GemPayment::onProfile() {
 }
 
 void GemPayment::stop() {
+    isReceiptSent_ = false;
     if (const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer)
         buyer->isLocked = false;
 }
@@ -139,9 +166,11 @@ void GemPayment::finish(const std::string& message, MsgBox::Completion onAnswer)
     const WeakRef<UILayer_Bytolbar> buyer = order_->buyer;
     stop();
     if (const WeakRef<UILayer_Bytolbar> host = buyer ? buyer : webInfo().currentPage) {
-        MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
+        told_ = MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
     } else {
-        make<MsgBox>(message, MsgBox::OK)->showOnTop();
+        const auto box = make<MsgBox>(message, MsgBox::OK);
+        box->showOnTop();
+        told_ = box;
     }
 }
 
