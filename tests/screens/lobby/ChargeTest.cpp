@@ -370,6 +370,28 @@ struct Events : ShopFixture {
         game->tap({bounds.center().x, bounds.bottom() + 30});
     }
 
+    // Claimed by the tap, or already on its way when the tap comes, as the game's start sends it.
+    void claimAKeptReceipt(bool isOnItsWay) {
+        openOffer();
+        server().faults().refuse("recharge", -202, 4);
+        tapOffer("BONUS2");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        if (isOnItsWay) {
+            server().faults().delay("recharge", 3000);
+            GemPayment::getInstance().resume();
+            game->step(2);
+        }
+        tapOffer("BONUS2");
+        expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(game->findSprite("btn_event_buy"));
+        EXPECT_EQ(sent("checkrecharge").size(), 1u);
+        EXPECT_EQ(sent("recharge").size(), 5u);
+        EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+        EXPECT_EQ(account().gems, 1500);
+    }
+
     Owner listener;
     int closes = 0;
 };
@@ -401,38 +423,11 @@ TEST_F(Events, TheLargeOfferIsBoughtWithoutAQuestion) {
 }
 
 TEST_F(Events, AKeptReceiptCreditedFromTheOfferClosesIt) {
-    openOffer();
-    server().faults().refuse("recharge", -202, 4);
-    tapOffer("BONUS2");
-    game->tapText("구매");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
-    tapOffer("BONUS2");
-    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(game->findSprite("btn_event_buy"));
-    EXPECT_EQ(sent("checkrecharge").size(), 1u);
-    EXPECT_EQ(sent("recharge").size(), 5u);
-    EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
-    EXPECT_EQ(account().gems, 1500);
+    claimAKeptReceipt(false);
 }
 
 TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer) {
-    openOffer();
-    server().faults().refuse("recharge", -202, 4);
-    tapOffer("BONUS2");
-    game->tapText("구매");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
-    server().faults().delay("recharge", 3000);
-    // As the game's start sends it.
-    GemPayment::getInstance().resume();
-    game->step(2);
-    tapOffer("BONUS2");
-    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
-    EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(game->findSprite("btn_event_buy"));
-    EXPECT_EQ(sent("checkrecharge").size(), 1u);
-    EXPECT_EQ(sent("recharge").size(), 5u);
-    EXPECT_EQ(account().gems, 1500);
+    claimAKeptReceipt(true);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {
