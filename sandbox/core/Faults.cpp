@@ -25,7 +25,13 @@ void Faults::cutOff(const Target& target, int times) {
 }
 
 void Faults::answer(const Target& target, std::string body, int times) {
-    orders_.push_back({target.text, {Fault::Kind::Answer, 0, std::move(body)}, times});
+    orders_.push_back({target.text, {Fault::Kind::Answer, 200, std::move(body)}, times});
+}
+
+void Faults::failAtGateway(const Target& target, int status, int times) {
+    const std::string page = "<html><head><title>" + std::to_string(status) + "</title></head><body>" +
+                             "<h1>The gateway has no answer</h1></body></html>";
+    orders_.push_back({target.text, {Fault::Kind::Answer, status, page}, times});
 }
 
 std::optional<Fault> Faults::take(const Target& request) {

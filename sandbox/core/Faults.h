@@ -44,6 +44,8 @@ public:
     void cutOff(const Target& target, int times = 1);
     // HTTP only: this body in place of the real one.
     void answer(const Target& target, std::string body, int times = 1);
+    // HTTP only: an error status and page, as a gateway in front of the service gives them.
+    void failAtGateway(const Target& target, int status, int times = 1);
     void clear() { orders_.clear(); }
 
     // Uses up the oldest order for this request.

@@ -109,7 +109,7 @@ void WebServer::receive(const HttpRequest& request, const HttpReply& reply) {
         case Fault::Kind::CutOff:
             return reply({.body = respond().body, .delivery = HttpResponse::Delivery::Half});
         case Fault::Kind::Answer:
-            return reply({.body = fault->body});
+            return reply({.status = number, .body = fault->body});
     }
 }
 

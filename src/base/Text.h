@@ -22,6 +22,9 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 std::string_view trim(std::string_view text);
 std::string toLowerAscii(std::string_view text);
+// Unicode's full case folding, by which storage that ignores case tells whether two names are one:
+// "Straße", "STRASSE" and "ſtraſſe" all give "strasse". Broken sequences are kept as they stand.
+std::string foldCase(std::string_view text);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

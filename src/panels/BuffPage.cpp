@@ -39,11 +39,6 @@ constexpr Point kCoinIcon{20, 6};
 constexpr Point kPrice{76, 19};
 constexpr Point kDropCaption{62, 19};
 
-int priceOf(int goodsIndex) {
-    const auto goods = webInfo().getWebGoodDataByGoodsIndex(goodsIndex);
-    return goods ? goods->PriceCoin : kDefaultPrice;
-}
-
 }  // namespace
 
 BuffPage::BuffPage() : myCoin_(webInfo().profile().GameMoney) {
@@ -67,9 +62,11 @@ BuffPage::BuffPage() : myCoin_(webInfo().profile().GameMoney) {
 
 void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
     const std::size_t index = toggles_.size();
+    const auto goods = webInfo().getWebGoodDataByGoodsIndex(place.goodsIndex);
     const Toggle& toggle =
         toggles_.emplace_back(Toggle{.goodsIndex = place.goodsIndex,
-                                     .price = priceOf(place.goodsIndex),
+                                     .price = goods ? goods->PriceCoin : kDefaultPrice,
+                                     .isListed = goods != nullptr,
                                      .button = addOn<Button>(frame, place.button, "btn_coin", "DEFAULT",
                                                              "coinBtn" + std::to_string(index)),
                                      .priceTag = addOn<DisplayGroup>(frame, place.button),
@@ -83,8 +80,12 @@ void BuffPage::addToggle(const Ref<DisplayGroup>& frame, const Place& place) {
     // "OVER" is the look of a buff that is too dear.
     toggle.button->hasOverLabel = false;
     toggle.button->touchEnd.connect(this, [this, index] {
-        toggles_[index].mark->visble = !toggles_[index].isChosen();
-        refresh();
+        const Toggle& touched = toggles_[index];
+        touched.mark->visble = !touched.isChosen();
+        refresh(Budget::AllPrices);
+        // Whatever the budget gave it: the player may take back what was just done.
+        touched.button->enable = true;
+        touched.button->setLabel("DEFAULT");
     });
 }
 
@@ -93,18 +94,26 @@ void BuffPage::restoreChoice() {
     for (const Toggle& toggle : toggles_)
         toggle.mark->visble = std::ranges::count(stored, toggle.goodsIndex) > 0;
     if (priceSum() > myCoin_) {
+        // Dropped, since the coins no longer reach. A buff that they cannot pay for would only be refused,
+        // but that holds only for the prices that the goods list gives: without the list (no shop page has
+        // loaded it since the start) every buff stands at the fallback, which may be dearer than the real
+        // one.
         stored.clear();
         for (const Toggle& toggle : toggles_) toggle.mark->visble = false;
+        return refresh(Budget::ListedPrices);
     }
-    // From the start, whatever was stored: a buff that the coins cannot pay for would only be refused.
-    refresh();
+    // With nothing chosen, every buff is on offer until the first touch, whatever the coins.
+    const bool isAnyChosen = std::ranges::any_of(toggles_, &Toggle::isChosen);
+    refresh(isAnyChosen ? Budget::AllPrices : Budget::None);
 }
 
-void BuffPage::refresh() {
+void BuffPage::refresh(Budget budget) {
     const int spent = priceSum();
     for (const Toggle& toggle : toggles_) {
+        const bool isJudged =
+            budget == Budget::AllPrices || (budget == Budget::ListedPrices && toggle.isListed);
         toggle.priceTag->visble = !toggle.isChosen();
-        toggle.button->enable = toggle.isChosen() || spent + toggle.price <= myCoin_;
+        toggle.button->enable = toggle.isChosen() || !isJudged || spent + toggle.price <= myCoin_;
         toggle.button->setLabel(toggle.button->enable ? "DEFAULT" : "OVER");
     }
 }

@@ -26,15 +26,20 @@ private:
 
         int goodsIndex;
         int price;
+        // The price is the goods list's, not the fallback.
+        bool isListed;
         Ref<UIElement> button;
         Ref<DisplayGroup> priceTag;
         // The frame, and the caption that offers to drop the buff.
         Ref<DisplayGroup> mark;
     };
 
+    // The prices that are held against the coins: none, the goods list's, or all that are shown.
+    enum class Budget { None, ListedPrices, AllPrices };
+
     void addToggle(const Ref<DisplayGroup>& frame, const Place& place);
     void restoreChoice();
-    void refresh();
+    void refresh(Budget budget);
     int priceSum() const;
     void close();
     void start();

@@ -17,11 +17,16 @@ inline bool isSuccess(const JsonValue& answer) {
     return hasCode(answer, 0);
 }
 
+// Whether the answer has a code at all, a whole number or its text, as none that is garbled or foreign has.
+inline bool hasAnyCode(const JsonValue& answer) {
+    const JsonValue code = answer["ErrorCode"];
+    return code.exists() && std::to_string(code.toInt()) == code.toText();
+}
+
 // What to give a message box for an answer that is no success. One without a code gets the service's code
 // for a failure of no known kind.
 inline std::string errorText(const JsonValue& answer) {
-    const std::string code = answer["ErrorCode"].toText();
-    return code.empty() ? "-999" : code;
+    return hasAnyCode(answer) ? answer["ErrorCode"].toText() : "-999";
 }
 
 template <class T>

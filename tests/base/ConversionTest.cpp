@@ -61,6 +61,27 @@ TEST(Text, ConvertsCp949AndSurvivesWhatDoesNotFit) {
     EXPECT_EQ(fromCp949("\xB0\xA1\x8C\x63\xFF!\xB0"), "가똠?!?");
 }
 
+TEST(Text, FoldsCaseAsStorageThatIgnoresItDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"RECEIPTS", "receipts"},
+        {"receipt\u017F", "receipts"},                             // long s
+        {"\u212Aelvin", "kelvin"},                                 // the Kelvin sign
+        {"Stra\u00DFe", "strasse"},                                // sharp s
+        {"\u1E9E", "ss"},                                          // capital sharp s
+        {"\uFB03", "ffi"},                                         // a ligature
+        {"\u0130", "i\u0307"},                                     // a capital I with a dot keeps its dot
+        {"\u03A3\u0391\u03A3\u03C2", "\u03C3\u03B1\u03C3\u03C3"},  // both sigmas
+        {"\u0178\u0100\u0101", "\u00FF\u0101\u0101"},
+        {"\u13F8\uAB70", "\u13F0\u13A0"},  // Cherokee folds to its capitals
+        {"\U00010400", "\U00010428"},
+        {"\uFF32", "\uFF52"},  // full width
+        {"탱크", "탱크"},
+        // Broken sequences stay, and an overlong "s" is no "s".
+        {"a\xFF\xC1\xB3Z\xE0\x80", "a\xFF\xC1\xB3z\xE0\x80"},
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(foldCase(text), folded) << text;
+}
+
 TEST(Url, EncodesFormsAndKnowsWebAddresses) {
     EXPECT_EQ(encodeForm({{"a", "1+1=2 &"}, {"b", "가"}}), "a=1%2B1%3D2%20%26&b=%EA%B0%80");
     EXPECT_TRUE(isWebAddress("HTTPS://example.org"));

@@ -269,6 +269,11 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         {"a folder in place of the options", zipOf({{"option.xml/"}})},
         {"a receipt", zipOf({{"receipts/7.json", "{}"}})},
         {"the receipts' folder in capitals", zipOf({{"RECEIPTS/"}})},
+        // Storage that ignores case by Unicode's rules takes each of these for the player's.
+        {"the receipts' folder with a long s", zipOf({{"receipt\u017F/"}})},
+        {"a receipt in capitals with a long s", zipOf({{"RECEIPT\u017F/7.json", "{}"}})},
+        {"a folder and a file of one name but for a Kelvin sign", zipOf({{"\u212A/"}, {"k", "x"}})},
+        {"a folder and a file of one name but for a sharp s", zipOf({{"STRASSE/"}, {"stra\u00DFe", "x"}})},
         {"a damaged entry after a whole one",
          zipWithDamagedEntry({{"a", "a"}, {"b", std::string(1000, 'b')}}, 1)},
         {"seventeen names for one stream", zipOfOverlapping(17, storage::kLargestFile)},
@@ -283,6 +288,8 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         {"a listed file inside the configuration", {}, {"config.xml/a"}},
         {"a listed receipt", {}, {"receipts/7.json"}},
         {"a listed receipt in capitals", {}, {"RECEIPTS/7.json"}},
+        {"a listed receipt with a long s", {}, {"receipt\u017F/7.json"}},
+        {"a listed file and folder of one name but for a long s", {}, {"\u017F", "S/a"}},
         {"the options by a plain way round", {}, {"./option.xml"}},
     };
     for (const auto& row : rows) {

@@ -112,6 +112,8 @@ TEST_F(Journey, Faults) {
         bool endsSilence = true;
         // What leads to the moment, untroubled.
         std::function<void()> reach = [] {};
+        // Where the game takes up what the trouble left waiting, once it is home.
+        std::function<void()> takeUp = [] {};
     } moments[] = {
         {"start-up", "getmember", -999, startUp},
         {"start-up, resources", "config.xml", 500, startUp},
@@ -150,7 +152,8 @@ TEST_F(Journey, Faults) {
              for (int popups = 0; popups < 3 && game->findSprite("btn_close"); ++popups)
                  game->tapSprite("btn_close");
          }},
-        // A payment error: the service has judged the receipt.
+        // A payment error: the service has judged the receipt. An answer without a verdict leaves it waiting
+        // for the charge page's next start.
         {"payment", "recharge", -1003,
          [&] {
              navigator().openChargePage(ChargeTab::Cash);
@@ -158,7 +161,11 @@ TEST_F(Journey, Faults) {
              game->tapText("구매");
              game->advance(1min);
          },
-         120},
+         120, true, [] {},
+         [&] {
+             navigator().openChargePage(ChargeTab::Cash);
+             game->advance(5s);
+         }},
     };
 
     for (const auto& moment : moments) {
@@ -171,6 +178,8 @@ TEST_F(Journey, Faults) {
             const sandbox::Account before = account();
             order(server().faults(), trouble, moment.target, moment.errorCode);
             moment.play();
+            ASSERT_TRUE(findWayHome(*game, *player)) << testing::PrintToString(game->texts());
+            moment.takeUp();
             ASSERT_TRUE(findWayHome(*game, *player)) << testing::PrintToString(game->texts());
 
             EXPECT_FALSE(server().faults().take(moment.target)) << "the trouble never came";

@@ -52,7 +52,9 @@ TEST_F(BuffPageTest, KeepsWithinTheCoinsAndStartsWithTheChoiceInSlotOrder) {
     EXPECT_THAT(screens.opened, ElementsAre("room"));
 }
 
-TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
+TEST_F(BuffPageTest, RestoresAStoredChoiceThatTheCoinsReachAndClosingKeepsIt) {
+    web().req_GOODSLIST();
+    settle();
     stored = {70, 999, 60};
     setCoins(1200);
     open();
@@ -60,21 +62,34 @@ TEST_F(BuffPageTest, RestoresAStoredChoiceOnlyWhileTheCoinsReach) {
     tap(kBuff60);
     tapSprite("btn_close");
     EXPECT_THAT(stored, ElementsAre(70, 999, 60));
+}
 
-    setCoins(599);
-    open();
-    tap(kBuff60);
-    EXPECT_EQ(chosenCount(), 0);
-    EXPECT_THAT(stored, IsEmpty());
-
-    // Without a choice to restore, a buff that costs more than the coins is not on offer either.
-    tapSprite("btn_close");
-    open();
-    saveScreen("buff-choice-few-coins");
-    EXPECT_TRUE(findSprite("btn_coin", "OVER"));
-    tap(kBuff60);
-    tap(kBuff61);
-    EXPECT_EQ(chosenCount(), 0);
+TEST_F(BuffPageTest, TheCoinsHoldBackBuffsFromTheFirstTouchOrFromADroppedChoice) {
+    // Enough for 65 (300) but not for 60 (600), which is the fallback's price too.
+    setCoins(450);
+    for (const bool hasList : {false, true}) {
+        if (hasList) web().req_GOODSLIST();
+        settle();
+        // Nothing to restore, or a choice that costs more than the coins.
+        for (const std::vector<int>& before : {std::vector<int>{}, {60, 70}}) {
+            SCOPED_TRACE(testing::Message() << hasList << ' ' << before.size());
+            stored = before;
+            open();
+            if (before.empty()) saveScreen(hasList ? "buff-choice-few-coins" : "buff-choice-without-prices");
+            EXPECT_THAT(stored, IsEmpty());
+            // With nothing stored, nothing is held back before the first touch. A dropped choice holds back
+            // what the goods list prices above the coins, and only that: the fallback may be dearer.
+            const bool isHeldBack = hasList && !before.empty();
+            EXPECT_EQ(findSprite("btn_coin", "OVER").has_value(), isHeldBack);
+            // Chosen, taken back and chosen again: the buff just touched stays on offer whatever the coins.
+            for (int i = 0; i < 3; ++i) tap(kBuff60);
+            EXPECT_EQ(chosenCount(), isHeldBack ? 0 : 1);
+            // From then on the prices shown are what the coins are held against.
+            tap(kBuff65);
+            EXPECT_EQ(chosenCount(), 1);
+            tapSprite("btn_close");
+        }
+    }
 }
 
 TEST_F(BuffPageTest, OnlyStoresTheChoiceWithoutAConnection) {

@@ -25,11 +25,12 @@ std::string_view withoutFinalSlash(std::string_view name) {
     return name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
 }
 
-// What the player owns, and the drafts that a save leaves beside the options.
+// What the player owns, and the drafts that a save leaves beside the options, under any name that storage
+// which ignores case takes for theirs.
 bool isPlayers(std::string_view step) {
-    const std::string lower = toLowerAscii(step);
-    return lower == URLs::RECEIPT_FOLDER || lower == URLs::OPTION_FILE ||
-           lower.starts_with(std::string(URLs::OPTION_FILE) + '.');
+    const std::string folded = foldCase(step);
+    return folded == URLs::RECEIPT_FOLDER || folded == URLs::OPTION_FILE ||
+           folded.starts_with(std::string(URLs::OPTION_FILE) + '.');
 }
 
 bool hasPlainSteps(std::string_view name) {
@@ -62,7 +63,7 @@ bool areWritable(const std::vector<std::string>& names) {
     // Folders and files by name. The device's storage may not tell capitals from small letters.
     std::unordered_map<std::string, bool> isFolder;
     const auto claim = [&](std::string_view name, bool asFolder) {
-        const auto [place, isNew] = isFolder.try_emplace(toLowerAscii(name), asFolder);
+        const auto [place, isNew] = isFolder.try_emplace(foldCase(name), asFolder);
         return isNew || place->second == asFolder;
     };
     for (const std::string& name : names) {

@@ -36,9 +36,21 @@ struct Charge : ShopFixture {
     }
 };
 
-TEST(PaymentAmount, IsThePriceWithTaxToTheTenthOfAWon) {
+TEST(PaymentAmount, IsThePriceWithTaxInDoublePrecisionWrittenShortest) {
     const std::pair<int, const char*> cases[] = {
-        {1000, "1100"}, {5500, "6050"}, {55000, "60500"}, {1234, "1357.4"}, {0, "0"}};
+        {50000, "55000.00000000001"},
+        {10000, "11000"},
+        {5000, "5500"},
+        // The two texts that the monthly offer reports, for the prices of its two products.
+        {5500, "6050.000000000001"},
+        {55000, "60500.00000000001"},
+        {1234, "1357.4"},
+        {3000, "3300.0000000000005"},
+        {100, "110.00000000000001"},
+        {1, "1.1"},
+        {0, "0"},
+        {2147483647, "2362232011.7000003"},
+    };
     for (const auto& [price, amount] : cases) EXPECT_EQ(paymentAmount(price), amount) << price;
 }
 
@@ -82,19 +94,84 @@ TEST_F(Charge, AFailedPaymentSaysWhyAndLeavesThePageUsable) {
     EXPECT_EQ(account().gems, 300);
 }
 
-TEST_F(Charge, AReceiptIsSentUntilItIsAnsweredAndNoPaymentStartsMeanwhile) {
+TEST_F(Charge, AnAnswerWithoutAVerdictKeepsTheReceiptForTheNextStartAndIsToldOnce) {
+    // What a gateway, a cut line or a stranger may give in place of the service's answer.
+    const char* const bodies[] = {
+        "<html><body><h1>502 Bad Gateway</h1></body></html>",
+        "",
+        R"({"ErrorCode": 0, "Sid": 3, "Err)",
+        R"({"ErrorCode": [0], "ErrorMsg": {}})",
+        R"({"ErrorCode": "OK"})",
+        R"([{"ErrorCode": 0}])",
+    };
+    int gems = account().gems;
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        open(ChargeTab::Cash);
+        server().faults().answer("recharge", body);
+        payFor("5000");
+        ASSERT_TRUE(game->runUntil([&] { return game->findText(messageOf(-999)).has_value(); }));
+        game->step(2);
+        EXPECT_TRUE(game->findSprite("btn_gray_s", "OFF")) << "the prices come back when the box is closed";
+        expectBox(messageOf(-999));
+        game->advance(12s);
+        EXPECT_EQ(sent("recharge").size(), 1u);
+        EXPECT_FALSE(game->findText("확인")) << "a second box";
+        EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
+        EXPECT_FALSE(game->findSprite("btn_gray_s", "OFF"));
+        EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_EQ(account().gems, gems);
+
+        open(ChargeTab::Cash);
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        game->advance(2s);
+    }
+}
+
+TEST_F(Charge, AReceiptWhoseTransferFailedWaitsForThePlayerAndNoPaymentStartsMeanwhile) {
     open(ChargeTab::Cash);
-    server().faults().garble("recharge", 2);
+    server().faults().failAtGateway("recharge", 502);
     server().faults().cutOff("recharge");
     payFor("5000");
-    game->advance(3s);
-    game->tapText("1000");
-    // The network error's close button sends it again too.
     ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
+    game->advance(12s);
+    EXPECT_EQ(sent("recharge").size(), 1u);
+    game->tapText("1000");
+    game->tapText("확인");
+    // The network error's close button sends it again too.
+    ASSERT_TRUE(game->runUntil([&] { return sent("recharge").size() == 2u && game->findText("확인"); }));
     game->tapSprite("btn_close");
     expectBox(kBought55);
     EXPECT_EQ(sent("checkrecharge").size(), 1u);
-    EXPECT_EQ(sent("recharge").size(), 4u);
+    EXPECT_EQ(sent("recharge").size(), 3u);
+    EXPECT_EQ(account().gems, 355);
+}
+
+TEST_F(Charge, AReceiptSentAgainFromTheMainPageIsNotSentOverAndOver) {
+    open(ChargeTab::Cash);
+    server().faults().refuse("recharge", -202, 4);
+    payFor("5000");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    server().faults().garble("recharge");
+    startInLobby();
+    game->advance(12s);
+    EXPECT_EQ(sent("recharge").size(), 5u);
+    EXPECT_FALSE(game->findText(messageOf(-999))) << "nobody was waiting";
+    EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+
+    // Nor when the main page is shown again in the same run, as after a match.
+    navigator().openTankPage();
+    waitForPage();
+    navigator().openMainPage();
+    waitForPage();
+    game->advance(2s);
+    EXPECT_TRUE(sent("recharge").empty());
+    EXPECT_EQ(account().gems, 300);
+
+    startInLobby();
+    expectBox(kBought55);
     EXPECT_EQ(account().gems, 355);
 }
 
@@ -158,15 +235,18 @@ TEST_F(Charge, TheGemPricesAreOffWhileAPaymentIsOpenOnAnyGemPage) {
 
 TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     open(ChargeTab::Cash);
-    server().faults().garble("recharge");
+    server().faults().delay("/messenger/purchase", 3000);
     payFor("5000");
-    ASSERT_TRUE(game->runUntil([&] { return !sent("recharge").empty(); }));
+    ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
+    const int buyer = webInfo().profile().Wid;
     webInfo().webGameUserData->Wid = server().registerPlayer(2);
-    game->advance(5s);
+    game->advance(4s);
     EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
+    EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
+    EXPECT_TRUE(Receipt::keptFor(buyer));
     GemPayment::getInstance().resume();
     game->step(2);
-    EXPECT_EQ(sent("recharge").size(), 1u) << "not while another player is signed in";
+    EXPECT_TRUE(sent("recharge").empty()) << "not while another player is signed in";
     EXPECT_EQ(account().gems, 300);
 
     startInLobby();
@@ -176,7 +256,39 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "5500");
 
     startInLobby();
-    EXPECT_EQ(sent("recharge").size(), 2u);
+    EXPECT_EQ(sent("recharge").size(), 1u);
+}
+
+TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
+    const std::filesystem::path folder = URLs::SDCARD();
+    const std::filesystem::path aside = folder.string() + ".aside";
+    int gems = account().gems;
+    // The next tap on any price claims it, or the next start of the page.
+    for (const bool isClaimedByATap : {true, false}) {
+        SCOPED_TRACE(isClaimedByATap);
+        open(ChargeTab::Cash);
+        // Something outside the game takes the storage folder away while the receipt is written.
+        std::filesystem::rename(folder, aside);
+        files::replace(folder, asBytes("a file"));
+        server().faults().garble("recharge");
+        payFor("5000");
+        expectBox(messageOf(-999));
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+
+        game->advance(2s);
+        if (isClaimedByATap) {
+            game->tapText("1000");
+        } else {
+            open(ChargeTab::Cash);
+        }
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        // The journal starts afresh with the page.
+        EXPECT_EQ(sent("checkrecharge").size(), isClaimedByATap ? 1u : 0u) << "no new order in its place";
+        game->advance(2s);
+    }
 }
 
 // What an older resource set may have left where a receipt belongs.
@@ -258,6 +370,28 @@ struct Events : ShopFixture {
         game->tap({bounds.center().x, bounds.bottom() + 30});
     }
 
+    // Claimed by the tap, or already on its way when the tap comes, as the game's start sends it.
+    void claimAKeptReceipt(bool isOnItsWay) {
+        openOffer();
+        server().faults().refuse("recharge", -202, 4);
+        tapOffer("BONUS2");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        if (isOnItsWay) {
+            server().faults().delay("recharge", 3000);
+            GemPayment::getInstance().resume();
+            game->step(2);
+        }
+        tapOffer("BONUS2");
+        expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(game->findSprite("btn_event_buy"));
+        EXPECT_EQ(sent("checkrecharge").size(), 1u);
+        EXPECT_EQ(sent("recharge").size(), 5u);
+        EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
+        EXPECT_EQ(account().gems, 1500);
+    }
+
     Owner listener;
     int closes = 0;
 };
@@ -286,6 +420,14 @@ TEST_F(Events, TheLargeOfferIsBoughtWithoutAQuestion) {
     expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(sent("/messenger/payment").at(0)["amount"].toText(), "60500.00000000001");
     EXPECT_EQ(account().gems, 1500);
+}
+
+TEST_F(Events, AKeptReceiptCreditedFromTheOfferClosesIt) {
+    claimAKeptReceipt(false);
+}
+
+TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer) {
+    claimAKeptReceipt(true);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {

@@ -212,10 +212,20 @@ TEST_F(ResultScreenTest, OneMoreLeadsToEnergyBuffsOrARematch) {
     push(Message(2295).i16(3).i16(5).i32(0));
     EXPECT_EQ(webInfo().profile().HasEnergy, 3);
     push(Message(2212).i32(kRival));
-    setCoins(599);
+    // With no choice stored, no buff is refused before one is chosen, with the goods list's prices or (no
+    // shop page has loaded the list since the start) with the fallback of 600.
+    setCoins(450);
+    tapText("대전하기");
+    EXPECT_FALSE(findSprite("btn_coin", "OVER"));
+    tapSprite("btn_close");
+    web().req_GOODSLIST();
+    settle();
     tapText("대전하기");
     saveScreen("result-buffs-few-coins");
-    EXPECT_TRUE(findSprite("btn_coin", "OVER")) << "no buff is on offer that the coins cannot pay for";
+    EXPECT_FALSE(findSprite("btn_coin", "OVER")) << "nothing is held back before the first touch";
+    tapSprite("btn_coin");
+    EXPECT_TRUE(findText("선택해제")) << "the first buff is taken whatever it costs";
+    EXPECT_TRUE(findSprite("btn_coin", "OVER")) << "and the coins hold back the others from then on";
     tapSprite("btn_close");
     tapText("대전하기");
     tapSprite("btn_startgame");

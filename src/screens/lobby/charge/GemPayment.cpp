@@ -1,10 +1,8 @@
 #include "screens/lobby/charge/GemPayment.h"
 
-#include <cstdint>
-
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
-#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "screens/lobby/common/LobbyPage.h"
@@ -13,11 +11,10 @@
 namespace brakkon {
 namespace {
 
-// The tax is a tenth of the price, so the amount is a whole number of tenths of a won.
-constexpr std::int64_t kTenthsWithTax = 11;
+// The price and its tax of a tenth, reckoned as the messenger reckons it.
+constexpr double kWithTax = 1.1;
 constexpr std::size_t kLongestResultCode = 10;
 constexpr std::string_view kSignatureMark = "/////";
-constexpr Millis kResendPause = 2s;
 // The service could not read the request, so it has not looked at the receipt. Every other code is its
 // verdict: kept after one, a receipt would be refused again at every start and hold up every payment.
 constexpr int kUnread = -202;
@@ -29,17 +26,24 @@ std::string boughtMessage(const std::string& name) {
 }
 
 std::string paymentAmount(int price) {
-    const std::int64_t tenths = price * kTenthsWithTax;
-    const std::string whole = std::to_string(tenths / 10);
-    const std::int64_t tenth = tenths % 10;
-    return tenth == 0 ? whole : whole + '.' + std::to_string(tenth < 0 ? -tenth : tenth);
+    // A product that is not exact in double precision keeps its last digits: the messenger reads the text
+    // back as the same double. No price comes near a number that would be written with an exponent.
+    return numberText(price * kWithTax);
 }
 
 bool GemPayment::buy(Order order) {
-    resume();
-    if (order_) return false;
+    if (order_ && (order_->buyer || !isReceiptSent_)) return false;
+    const bool isAdopted = order_.has_value();
     order_ = std::move(order);
     order_->buyer->isLocked = true;
+    // A receipt that is on its way already is this buyer's to hear of, whichever product was tapped.
+    if (isAdopted) return true;
+    // A receipt that the service has yet to judge comes first, and this buyer hears how it went.
+    if (const std::optional<Receipt> kept = keptReceipt()) {
+        receipt_ = *kept;
+        sendReceipt();
+        return true;
+    }
     web().addHandlerOnce(Web::CHECKRECHARGE, this, &GemPayment::onChecked);
     web().req_CHECKRECHARGE(order_->product.ProductId);
     return true;
@@ -47,11 +51,33 @@ bool GemPayment::buy(Order order) {
 
 void GemPayment::resume() {
     if (order_) return;
-    const std::optional<Receipt> kept = Receipt::keptFor(webInfo().profile().Wid);
+    const std::optional<Receipt> kept = keptReceipt();
     if (!kept) return;
     order_ = Order{};
     receipt_ = *kept;
     sendReceipt();
+}
+
+void GemPayment::resumeAtStart() {
+    if (!std::exchange(hasResumedAtStart_, true)) resume();
+}
+
+std::optional<Receipt> GemPayment::keptReceipt() const {
+    const int wid = webInfo().profile().Wid;
+    if (std::optional<Receipt> kept = Receipt::keptFor(wid)) return kept;
+    return unwritten_ && unwritten_->wid == wid ? unwritten_ : std::nullopt;
+}
+
+void GemPayment::keep() {
+    // The money is spent: a receipt that storage will not take lives here until the run ends, so that the
+    // next start or tap claims it and no new order takes its place.
+    if (receipt_.keep()) return unwritten_.reset();
+    unwritten_ = receipt_;
+}
+
+void GemPayment::discard() {
+    receipt_.discard();
+    if (unwritten_ && unwritten_->wid == receipt_.wid) unwritten_.reset();
 }
 
 void GemPayment::onChecked(const JsonValue& answer) {
@@ -83,13 +109,14 @@ void GemPayment::onPaid(const std::string& code) {
     receipt_.record = code.substr(0, mark);
     receipt_.signature = mark == std::string::npos ? "" : code.substr(mark + kSignatureMark.size());
     if (!JsonValue::parse(receipt_.record).isObject()) return finish("Error : 비정상적인 충전완료 호출");
-    receipt_.keep();
+    keep();
     sendReceipt();
 }
 
 void GemPayment::sendReceipt() {
     // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
     if (receipt_.wid != webInfo().profile().Wid) return stop();
+    isReceiptSent_ = true;
     const JsonValue record = JsonValue::parse(receipt_.record);
     web().addHandlerOnce(Web::RECHARGE, this, &GemPayment::onReceiptAnswered);
     web().req_RECHARGE(receipt_.sid, receipt_.gems, receipt_.price, record["orderId"].toText(),
@@ -98,20 +125,18 @@ void GemPayment::sendReceipt() {
 }
 
 void GemPayment::onReceiptAnswered(const JsonValue& answer) {
-    if (!answer["ErrorCode"].exists()) {
-        // The money is spent, and the service credits an order once however often it hears of it.
-        platform().loop().after(kResendPause, {this, &GemPayment::sendReceipt});
-        return;
-    }
     if (isSuccess(answer)) {
-        receipt_.discard();
+        discard();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
         return ki().sendPaymentInfo(receipt_.amount);
     }
-    if (!hasCode(answer, kUnread)) {
-        receipt_.discard();
+    // An answer without a code of the service's own (a gateway's error page, a cut or foreign text) is no
+    // verdict either: the money is spent, and the service credits an order once however often it hears of
+    // it. Such a receipt is sent again when the game or the charge page next starts, or at the next tap on
+    // a price; nobody who is not waiting hears of it meanwhile.
+    if (hasAnyCode(answer) && !hasCode(answer, kUnread)) {
+        discard();
     } else if (!order_->buyer) {
-        // It is sent again when the game or the charge page next starts, and nobody waits to hear of it.
         return stop();
     }
     const std::string reason = answer["ErrorMsg"].toText();
@@ -132,6 +157,7 @@ void GemPayment::onProfile() {
 }
 
 void GemPayment::stop() {
+    isReceiptSent_ = false;
     if (const WeakRef<UILayer_Bytolbar> buyer = std::exchange(order_, std::nullopt)->buyer)
         buyer->isLocked = false;
 }
@@ -140,9 +166,11 @@ void GemPayment::finish(const std::string& message, MsgBox::Completion onAnswer)
     const WeakRef<UILayer_Bytolbar> buyer = order_->buyer;
     stop();
     if (const WeakRef<UILayer_Bytolbar> host = buyer ? buyer : webInfo().currentPage) {
-        MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
+        told_ = MsgBox::open(*host, message, MsgBox::OK, std::move(onAnswer));
     } else {
-        make<MsgBox>(message, MsgBox::OK)->showOnTop();
+        const auto box = make<MsgBox>(message, MsgBox::OK);
+        box->showOnTop();
+        told_ = box;
     }
 }
 

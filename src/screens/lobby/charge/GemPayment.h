@@ -16,7 +16,8 @@ namespace brakkon {
 
 // The text for a purchase of that name that has gone through.
 std::string boughtMessage(const std::string& name);
-// What the messenger is told was paid for a price in won: the price with its tax.
+// What the messenger is told was paid for a price in won: the price with its tax, in double precision,
+// written as the shortest text that reads back as the same double.
 std::string paymentAmount(int price);
 
 class GemPayment final : public Owner, public Singleton<GemPayment> {
@@ -31,12 +32,17 @@ public:
         MsgBox::Completion onRefused{};
     };
 
-    // Does nothing, and says so, while another payment is under way.
+    // Does nothing, and says so, while another payment is under way. While a receipt of the player's waits
+    // for its verdict, that receipt is sent in place of a new order, and the order's buyer hears of it; so
+    // does a buyer whose tap comes while such a receipt is on its way with nobody waiting for it.
     bool buy(Order order);
     // Sends again the receipt that the signed-in player has left unanswered, if there is one.
     void resume();
-    // A payment is under way, or a kept receipt is being sent again: no other can start.
-    bool isOpen() const { return order_.has_value(); }
+    // The same, once in a run: when the game starts.
+    void resumeAtStart();
+    // A payment is under way, a kept receipt is being sent again, or the box that tells how one went is
+    // still open: the gem prices are off.
+    bool isOpen() const { return order_.has_value() || told_; }
 
 private:
     friend Singleton;
@@ -45,6 +51,11 @@ private:
     void onChecked(const JsonValue& answer);
     void await(const char* level, Callback<const std::string&> onCode);
     void onPaid(const std::string& code);
+    // The receipt of the signed-in player that waits for its verdict, in storage or, when storage would not
+    // take it, here.
+    std::optional<Receipt> keptReceipt() const;
+    void keep();
+    void discard();
     void sendReceipt();
     void onReceiptAnswered(const JsonValue& answer);
     void onReported();
@@ -56,6 +67,11 @@ private:
     // Set while a payment is under way. A resumed one has nothing but its receipt.
     std::optional<Order> order_;
     Receipt receipt_;
+    // Set from the send of a receipt until the payment ends.
+    bool isReceiptSent_ = false;
+    std::optional<Receipt> unwritten_;
+    bool hasResumedAtStart_ = false;
+    WeakRef<MsgBox> told_;
 };
 
 }  // namespace brakkon

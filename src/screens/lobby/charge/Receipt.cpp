@@ -40,13 +40,15 @@ std::optional<Receipt> Receipt::keptFor(int wid) {
     return receipt.wid == wid ? std::optional(receipt) : std::nullopt;
 }
 
-void Receipt::keep() const {
+bool Receipt::keep() const {
     JsonValue::Members members;
     for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
     // An older resource set may have left a file named like the folder, or a folder named like the file.
-    if (!storage::makeWayFor(nameOf(wid)) ||
-        !files::replace(fileOf(wid), asBytes(JsonValue::object(members).dump())))
-        Debug::error("cannot write " + fileOf(wid));
+    if (storage::makeWayFor(nameOf(wid)) &&
+        files::replace(fileOf(wid), asBytes(JsonValue::object(members).dump())))
+        return true;
+    Debug::error("cannot write " + fileOf(wid));
+    return false;
 }
 
 void Receipt::discard() const {

@@ -10,7 +10,8 @@ namespace brakkon {
 struct Receipt {
     // Each player of the device has a file of their own, and at most one receipt in it.
     static std::optional<Receipt> keptFor(int wid);
-    void keep() const;
+    // False when storage would not take it.
+    bool keep() const;
     void discard() const;
 
     // The buyer's member id, and the web service's number for the order.

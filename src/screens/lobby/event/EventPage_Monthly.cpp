@@ -18,7 +18,7 @@ constexpr Point kTitle{400, 56};
 constexpr Point kCaption{400, 420};
 
 // The prices are part of the picture, and so is what the messenger is told was paid: these two texts,
-// whatever price the service names for the month.
+// whatever price the service names for the month. They are what paymentAmount() gives for 5,500 and 55,000.
 constexpr struct {
     const char* label;
     Point card;

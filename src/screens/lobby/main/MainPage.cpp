@@ -128,7 +128,7 @@ void MainPage::draw() {
     }
     if (hasMissedRanking_) link().send(pkOP_LEAGUE_RANK_REQ());
     if (!webInfo().isFirstTouch) web().Log().LOGIN();
-    GemPayment::getInstance().resume();
+    GemPayment::getInstance().resumeAtStart();
 }
 
 void MainPage::addTankCards() {
