@@ -37,6 +37,12 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         signal.connect(&owner, [this, name] { trace.push_back(name); });
     }
 
+    // A frame asks for the pages' pictures that it shows, and they are decoded before the next.
+    Bitmap screenWithPictures() {
+        screen();
+        return screen();
+    }
+
     template <class T, class... Args>
     Ref<T> add(Point at, Args&&... args) {
         const auto added = make<T>(std::forward<Args>(args)...);
@@ -153,7 +159,7 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
     web->loadURL(server.address("/news/"));
     settle();
     EXPECT_THAT(web->caption(), HasSubstr("종족 대항전"));
-    EXPECT_EQ(screen().pixel(255, 72), kRed);
+    EXPECT_EQ(screenWithPictures().pixel(255, 72), kRed);
     saveScreen("web-view");
 
     for (int i = 0; i < 3; ++i) drag({400, 400}, {400, 50});
@@ -193,7 +199,7 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
         const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
             web->loadURL(server.address("/page"));
             settle();
-            const Bitmap shown = screen().cropped(0, 0, {712, 384});
+            const Bitmap shown = screenWithPictures().cropped(0, 0, {712, 384});
             const std::uint32_t blank = shown.pixel(700, 370);
             for (int y = 0; y < shown.height(); ++y) {
                 red += static_cast<int>(std::ranges::count(shown.row(y), kRed));
@@ -233,7 +239,7 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
             for (int i = 0; i < kPictures; ++i) {
                 while (web->scroll() < i * side + 200)
                     drag({356, 380}, {356, 380.0 - std::min(350, i * side + 200 - web->scroll())});
-                shown.push_back(screen().pixel(356, 192) == kRed);
+                shown.push_back(screenWithPictures().pixel(356, 192) == kRed);
             }
         });
         web->removeFromParent();

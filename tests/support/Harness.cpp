@@ -64,7 +64,9 @@ void Harness::installResources() {
 }
 
 void Harness::settle() {
-    for (int rounds = 0; platform_.loop().pump(); ++rounds) {
+    // Pictures decoded away from the loop take real time and none of the game's.
+    Loop& loop = platform_.loop();
+    for (int rounds = 0; loop.pump() || loop.awaitWork(); ++rounds) {
         if (rounds > kMostRounds) throw std::runtime_error("the loop never comes to rest");
     }
 }

@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "platform/Font.h"
 #include "platform/Http.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/views/DefaultStyleSheet.h"
 #include "platform/views/PageResources.h"
@@ -217,17 +218,28 @@ private:
 
 HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     : document_(std::make_unique<Document>(std::move(html), address, view)) {
-    document_->host.resources.pictureArrived.connect(this, [this] {
-        document_->layOut();
-        changed.emit();
+    PageResources& resources = document_->host.resources;
+    resources.pictureArrived.connect(this, [this] {
+        // Pictures that arrive together, as they do from one server, are laid out together.
+        if (layOut_.isActive()) return;
+        layOut_ = platform().loop().post({this, [this] {
+                                              document_->layOut();
+                                              changed.emit();
+                                          }});
     });
-    document_->host.resources.styleSheetArrived.connect(this, [this] {
+    resources.pictureReady.connect(this, [this] { changed.emit(); });
+    resources.styleSheetArrived.connect(this, [this] {
         document_->parse();
         changed.emit();
     });
 }
 
 HtmlPage::~HtmlPage() = default;
+
+void HtmlPage::onDispose() {
+    document_->host.resources.close();
+    Object::onDispose();
+}
 
 int HtmlPage::height() const {
     return document_->tree->height();
@@ -242,7 +254,9 @@ std::string HtmlPage::text() const {
 void HtmlPage::paint(Bitmap& view, int scroll) const {
     const html::position clip = document_->host.viewBox();
     document_->host.canvas = &view;
+    document_->host.resources.beginPaint();
     document_->tree->draw(0, 0, -scroll, &clip);
+    document_->host.resources.endPaint();
     document_->host.canvas = nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include "base/Url.h"
 #include "platform/Http.h"
+#include "platform/PictureDecoder.h"
+#include "platform/PictureFile.h"
 #include "platform/Platform.h"
 
 namespace brakkon {
@@ -13,6 +15,9 @@ namespace {
 constexpr std::size_t kMaxResources = 64;
 // Pictures that are drawn as wide as the view fill a page of this many views.
 constexpr std::int64_t kViewsOfPictures = 16;
+// What one paint draws may take this many times the room: two pictures that each fill it, say, on either
+// side of the line where one ends and the next begins.
+constexpr std::int64_t kMostInOnePaint = 2;
 
 std::int64_t pixelsOf(Size size) {
     return std::int64_t{size.width} * size.height;
@@ -29,11 +34,11 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
     const auto onAnswer = [this, &resource, isPicture](const HttpResponse& answer) {
         if (!answer.ok) return;
         if (isPicture) {
-            // Read once to know that it can be drawn and at what size; its pixels wait until it is drawn.
-            if (const std::optional<Bitmap> picture =
-                    Bitmap::decode(answer.body, Bitmap::kMostOutsidePixels)) {
-                resource.file = answer.body;
-                resource.size = picture->size();
+            // Its header tells whether it can be drawn and at what size; its pixels wait until it is drawn.
+            const std::optional<PictureFile> facts = PictureFile::read(answer.body);
+            if (facts && pixelsOf(facts->size) <= Bitmap::kMostOutsidePixels) {
+                resource.file = std::make_shared<const Bytes>(answer.body);
+                resource.size = facts->size;
             }
             pictureArrived.emit();
         } else {
@@ -50,24 +55,74 @@ std::optional<Size> PageResources::pictureSize(const std::string& address) {
     return resource ? resource->size : std::nullopt;
 }
 
+void PageResources::beginPaint() {
+    ++paint_;
+}
+
+void PageResources::endPaint() {
+    for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
+        const Resource& resource = resources_.at(address);
+        const auto onDecoded = [this, address, sizes](std::vector<Bitmap>& pictures) {
+            decoded(address, sizes, pictures);
+        };
+        platform().pictures().decode({resource.file, *resource.size, sizes}, {this, onDecoded});
+    }
+    // What this paint no longer draws goes back within the usual bound.
+    makeRoom(0, 0);
+}
+
+bool PageResources::makeRoom(std::int64_t pixels, std::int64_t most) {
+    // Those that the present paint draws are all in front of the others.
+    while (shownPixels_ + pixels > mostShownPixels_ && !shown_.empty() && shown_.back().paint != paint_) {
+        shownPixels_ -= pixelsOf(shown_.back().size);
+        shown_.pop_back();
+    }
+    return shownPixels_ + pixels <= most;
+}
+
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
     Resource* resource = request(address, true);
-    if (!resource || !resource->size) return nullptr;
-    if (std::min(size.width, size.height) < 1 || pixelsOf(size) > mostShownPixels_) return nullptr;
-    const auto isIt = [&](const Shown& shown) {
-        return shown.address == address && shown.picture.size() == size;
-    };
+    if (!resource || !resource->size || resource->isRefused) return nullptr;
+    const std::int64_t pixels = pixelsOf(size);
+    if (std::min(size.width, size.height) < 1 || pixels > mostShownPixels_) return nullptr;
+    const auto isIt = [&](const Shown& shown) { return shown.address == address && shown.size == size; };
     if (const auto found = std::ranges::find_if(shown_, isIt); found != shown_.end()) {
         shown_.splice(shown_.begin(), shown_, found);
-        return &found->picture;
+        found->paint = paint_;
+        return found->picture ? &*found->picture : nullptr;
     }
 
-    const std::optional<Bitmap> picture = Bitmap::decode(resource->file);
-    if (!picture) return nullptr;
-    for (shownPixels_ += pixelsOf(size); shownPixels_ > mostShownPixels_; shown_.pop_back())
-        shownPixels_ -= pixelsOf(shown_.back().picture.size());
-    shown_.push_front({address, picture->scaled(size)});
-    return &shown_.front().picture;
+    if (!makeRoom(pixels, kMostInOnePaint * mostShownPixels_)) return nullptr;
+    shown_.push_front({address, size, std::nullopt, paint_});
+    shownPixels_ += pixels;
+    toDecode_[address].push_back(size);
+    return nullptr;
+}
+
+void PageResources::decoded(const std::string& address, const std::vector<Size>& sizes,
+                            std::vector<Bitmap>& pictures) {
+    if (pictures.empty()) {
+        // Its file does not hold what its header claims: it is never drawn.
+        resources_.at(address).isRefused = true;
+        shown_.remove_if([&](const Shown& shown) {
+            if (shown.address != address) return false;
+            shownPixels_ -= pixelsOf(shown.size);
+            return true;
+        });
+        return;
+    }
+    bool isAnyReady = false;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        // One that was dropped while it was decoded is not kept.
+        const auto waits = [&](const Shown& shown) {
+            return shown.address == address && shown.size == sizes[i] && !shown.picture;
+        };
+        if (const auto found = std::ranges::find_if(shown_, waits); found != shown_.end()) {
+            found->picture = std::move(pictures[i]);
+            isAnyReady = true;
+        }
+    }
+    if (isAnyReady) pictureReady.emit();
 }
 
 std::string PageResources::styleSheet(const std::string& address) {

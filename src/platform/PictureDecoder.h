@@ -1,0 +1,81 @@
+// Decodes pictures from outside the game on a thread of its own, so that a large one never holds up a
+// frame. Only a file and the sizes wanted go there, and only pixels come back, as an event of the loop;
+// nothing else of the game is touched from that thread.
+//
+//     load_ = platform().pictures().decode({file, {55, 55}}, {this, &Row::onDecoded});
+//
+// An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
+// pixels are thrown away when they are done.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "base/Callback.h"
+#include "platform/Bitmap.h"
+#include "platform/Loop.h"
+
+namespace brakkon {
+
+class PictureDecoder final : public EventSource {
+public:
+    struct Order {
+        std::shared_ptr<const Bytes> file;
+        // The size that its header claims; a file that decodes to any other size is refused.
+        Size size;
+        // The sizes at which it is drawn. The file is decoded once for all of them.
+        std::vector<Size> drawn;
+    };
+
+    // The pictures in the order of `drawn`, or none when the file cannot be decoded to its size.
+    using Pictures = std::vector<Bitmap>;
+
+    explicit PictureDecoder(Loop& loop);
+    ~PictureDecoder() override;
+
+    // The file is read no larger than Bitmap::kMostOutsidePixels.
+    Handle decode(Order order, Callback<Pictures&> onDone);
+
+    bool poll() override;
+    void watch(std::vector<pollfd>& descriptors) override;
+    bool isWorking() const override { return !waiting_.empty(); }
+
+private:
+    struct Request;
+    struct Task {
+        std::uint64_t serial;
+        Order order;
+    };
+    struct Result {
+        std::uint64_t serial;
+        Pictures pictures;
+    };
+
+    static Pictures decodeAll(const Order& order);
+    void work(const std::stop_token& stop);
+    void forget(std::uint64_t serial);
+
+    Loop& loop_;
+    std::uint64_t nextSerial_ = 0;
+    // Only on the loop's thread: what has not answered yet.
+    std::map<std::uint64_t, std::shared_ptr<Request>> waiting_;
+
+    // Shared with the worker, under the lock.
+    std::mutex lock_;
+    std::condition_variable_any wake_;
+    std::deque<Task> tasks_;
+    std::vector<Result> results_;
+
+    // Readable while results wait for the loop.
+    int signal_;
+    // Last, so that it is joined before the rest goes.
+    std::jthread worker_;
+};
+
+}  // namespace brakkon
