@@ -21,8 +21,7 @@ struct PictureDecoder::Request final : Activity {
     Callback<Pictures&> onDone;
 };
 
-PictureDecoder::PictureDecoder(Loop& loop)
-    : loop_(loop), signal_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+PictureDecoder::PictureDecoder(Loop& loop) : loop_(loop), signal_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     // The loaders start their libraries when first used. That happens here, on the loop's thread, so that
     // the worker only ever finds them started.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -47,6 +46,7 @@ Handle PictureDecoder::decode(Order order, Callback<Pictures&> onDone) {
     const auto request = std::make_shared<Request>(*this, serial, std::move(onDone));
     if (!request->isActive()) return Handle(request);
     waiting_.emplace(serial, request);
+    ++unanswered_;
     {
         const std::lock_guard hold(lock_);
         tasks_.push_back({serial, std::move(order)});
@@ -59,7 +59,8 @@ void PictureDecoder::forget(std::uint64_t serial) {
     waiting_.erase(serial);
     // One that has not been started never is; one that has is dropped when it comes back.
     const std::lock_guard hold(lock_);
-    std::erase_if(tasks_, [serial](const Task& task) { return task.serial == serial; });
+    unanswered_ -=
+        static_cast<int>(std::erase_if(tasks_, [serial](const Task& task) { return task.serial == serial; }));
 }
 
 bool PictureDecoder::poll() {
@@ -70,6 +71,7 @@ bool PictureDecoder::poll() {
         const std::lock_guard hold(lock_);
         results.swap(results_);
     }
+    unanswered_ -= static_cast<int>(results.size());
     for (Result& result : results) {
         if (loop_.exitCode()) break;
         const auto found = waiting_.find(result.serial);
@@ -99,6 +101,11 @@ PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order) {
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
+    // The decoders leave their errors in storage of the thread's own, which SDL frees by itself only for
+    // threads that it started.
+    struct ThreadStorage {
+        ~ThreadStorage() { SDL_TLSCleanup(); }
+    } const storage;
     for (;;) {
         Task task{};
         {

@@ -44,7 +44,9 @@ public:
 
     bool poll() override;
     void watch(std::vector<pollfd>& descriptors) override;
-    bool isWorking() const override { return !waiting_.empty(); }
+    // Also while a picture is decoded whose order has ended, since its pixels are let go of only when
+    // they come back.
+    bool isWorking() const override { return unanswered_ > 0; }
 
 private:
     struct Request;
@@ -65,6 +67,8 @@ private:
     std::uint64_t nextSerial_ = 0;
     // Only on the loop's thread: what has not answered yet.
     std::map<std::uint64_t, std::shared_ptr<Request>> waiting_;
+    // Tasks given to the worker that it has not given back.
+    int unanswered_ = 0;
 
     // Shared with the worker, under the lock.
     std::mutex lock_;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "platform/Gpu.h"
+#include "platform/Loop.h"
+#include "platform/PictureDecoder.h"
+#include "platform/Platform.h"
 #include "platform/Stage.h"
 #include "platform/views/Controls.h"
 #include "platform/views/Picture.h"
@@ -23,8 +27,25 @@ constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
+std::string pngOf(Size size, std::uint32_t argb) {
+    return std::string(asText(solidBitmap(size, argb).encodePng()));
+}
+
 std::string redPng(Size size) {
-    return std::string(asText(solidBitmap(size, kRed).encodePng()));
+    return pngOf(size, kRed);
+}
+
+// About 16 KiB of file that fill 2048 by 2048, as pages carry them: each decode takes 16 MiB at once.
+const std::string& largeRedPng() {
+    static const std::string file = redPng({2048, 2048});
+    return file;
+}
+
+int countOf(const Bitmap& picture, std::uint32_t colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        count += static_cast<int>(std::ranges::count(picture.row(y), colour));
+    return count;
 }
 
 struct Views : testing::Test, WithHttpServer, ViewHarness {
@@ -187,6 +208,12 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
             server.answers["/" + name] = {std::string(asText(picture))};
             html += "<img src=" + name + " width=40 height=30>";
         }
+        // Cut anywhere, from inside its header to inside its end chunk.
+        for (std::size_t cut = 0; cut < largeRedPng().size(); cut += largeRedPng().size() / 16 + 1) {
+            const std::string name = "cut" + std::to_string(cut);
+            server.answers["/" + name] = {largeRedPng().substr(0, cut)};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
         for (int i = 0; i < kPictures; ++i) {
             const std::string name = std::to_string(side) + "-" + std::to_string(i);
             server.answers["/" + name] = {redPng({side, side})};
@@ -253,6 +280,96 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
     if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
     EXPECT_LT(*keptOfDrawn, 24 << 20);
     EXPECT_LT(*kept, 24 << 20);
+}
+
+TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
+    server.answers["/large.png"] = {largeRedPng()};
+    const auto decodesFor = [&](int sizes) {
+        std::string html;
+        int area = 0;
+        for (int i = 1; i <= sizes; ++i) {
+            html += "<img src=large.png width=" + std::to_string(20 * i) + " height=20>";
+            area += 20 * i * 20;
+        }
+        server.answers["/page"] = {html};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        const std::optional<int> decodes = allocationsOfAtLeast(2048 * 2048 * 4, [&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            EXPECT_EQ(countOf(screenWithPictures(), kRed), area) << sizes << " sizes";
+        });
+        web->dispose();
+        return decodes;
+    };
+    const std::optional<int> once = decodesFor(1);
+    const std::optional<int> ofTen = decodesFor(10);
+    if (!once || !ofTen) GTEST_SKIP() << "drawn, but the decodes were not counted";
+    EXPECT_GT(*once, 0);
+    EXPECT_EQ(*ofTen, *once);
+}
+
+// An event page as they come: two pictures as wide as the view and many views tall, one under the other.
+TEST_F(Views, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) {
+    constexpr Size kTall{700, 5900};
+    server.answers["/red.png"] = {redPng(kTall)};
+    server.answers["/blue.png"] = {pngOf(kTall, kBlue)};
+    server.answers["/event"] = {
+        "<body style='margin: 0'><img src=red.png style='display: block'>"
+        "<img src=blue.png style='display: block'></body>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/event"));
+    settle();
+    // The boundary in the middle of the view.
+    while (web->scroll() < kTall.height - 192)
+        drag({356, 380}, {356, 380.0 - std::min(350, kTall.height - 192 - web->scroll())});
+    const Bitmap first = screenWithPictures();
+    EXPECT_EQ(first.pixel(350, 150), kRed);
+    EXPECT_EQ(first.pixel(350, 250), kBlue);
+
+    // Nothing as large as either picture is made again while the page moves across them.
+    const std::optional<std::size_t> largest = largestAllocation([&] {
+        for (const int way : {-20, 40, -40, 20}) {
+            drag({356, 200}, {356, 200.0 + way});
+            const Bitmap shown = screen();
+            const int boundary = kTall.height - web->scroll();
+            EXPECT_EQ(shown.pixel(350, boundary - 10), kRed) << web->scroll();
+            EXPECT_EQ(shown.pixel(350, boundary + 10), kBlue) << web->scroll();
+        }
+    });
+    if (!largest) GTEST_SKIP() << "drawn, but the memory taken was not measured";
+    EXPECT_LT(*largest, std::size_t{4} << 20);
+}
+
+TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {
+    std::string html;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "/large" + std::to_string(i) + ".png";
+        server.answers[name] = {largeRedPng()};
+        html += "<img src=" + name.substr(1) + " width=80 height=45>";
+    }
+    server.answers["/page"] = {html};
+    PictureDecoder& decoder = platform().pictures();
+    // Once to the end, for what the first page takes for good: its fonts, the frame's buffers.
+    const auto first = add<WebView>({0, 0}, Size{712, 384});
+    first->loadURL(server.address("/page"));
+    settle();
+    EXPECT_EQ(countOf(screenWithPictures(), kRed), 8 * 80 * 45);
+    first->dispose();
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        // One frame asks for the pictures, and the page goes before any has come back.
+        platform().gpu().setRasterising(true);
+        platform().loop().runFrame();
+        EXPECT_TRUE(decoder.isWorking());
+        web->dispose();
+        settle();
+        EXPECT_FALSE(decoder.isWorking());
+        EXPECT_EQ(countOf(screen(), kRed), 0);
+    });
+    if (!kept) GTEST_SKIP() << "closed, but the memory kept was not measured";
+    EXPECT_LT(*kept, 1 << 20);
 }
 
 }  // namespace
