@@ -50,7 +50,8 @@ std::optional<std::size_t> largestAllocation(const std::function<void()>& work) 
     return allocationsOfAtLeast(0, work) ? std::optional(largest.load()) : std::nullopt;
 }
 
-std::optional<int> allocationsOfAtLeast(std::size_t size, const std::function<void()>& work) {
+std::optional<int> allocationsOfAtLeast([[maybe_unused]] std::size_t size,
+                                        const std::function<void()>& work) {
 #ifdef BRAKKON_ADDRESS_SANITIZER
     [[maybe_unused]] static const int installed =
         __sanitizer_install_malloc_and_free_hooks(onAllocation, onFree);
