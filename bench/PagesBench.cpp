@@ -12,7 +12,7 @@
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
 #include "support/HttpServer.h"
-#include "support/SpriteBuilder.h"
+#include "support/Pictures.h"
 #include "support/ViewHarness.h"
 
 namespace brakkon::bench {
@@ -28,10 +28,6 @@ constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
-
-std::string pngOf(Size size, std::uint32_t argb) {
-    return std::string(asText(test::solidBitmap(size, argb).encodePng()));
-}
 
 // The processor time of the loop's thread alone: the pictures are decoded on another, and on a busy
 // machine the slowest frame by the clock is only the one that had to wait for a core.
@@ -82,7 +78,7 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
 
 // From the page's address until every picture has arrived and the one in view is drawn.
 void loadLargePictures(benchmark::State& state, Pages& pages) {
-    const std::string large = pngOf(kLarge, kRed);
+    const std::string large = test::solidPng(kLarge, kRed);
     std::string html;
     for (int i = 0; i < kLargePictures; ++i) {
         const std::string name = "large" + std::to_string(i) + ".png";
@@ -112,8 +108,8 @@ void loadLargePictures(benchmark::State& state, Pages& pages) {
 
 // A finger on the page moves it up and down across the boundary.
 void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
-    pages.server.answers["/red.png"] = {pngOf(kTall, kRed)};
-    pages.server.answers["/blue.png"] = {pngOf(kTall, kBlue)};
+    pages.server.answers["/red.png"] = {test::solidPng(kTall, kRed)};
+    pages.server.answers["/blue.png"] = {test::solidPng(kTall, kBlue)};
     pages.server.answers["/event"] = {
         "<body style='margin: 0'><img src=red.png style='display: block'>"
         "<img src=blue.png style='display: block'></body>"};

@@ -11,7 +11,6 @@
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
 #include "support/Pictures.h"
-#include "support/SpriteBuilder.h"
 #include "support/ZipBuilder.h"
 #include "web/WebInfo.h"
 
@@ -27,17 +26,6 @@ constexpr std::uint32_t kTeal = 0xFF1FB5A8;
 constexpr std::uint32_t kBlue = 0xFF2378E0;
 // The colour of every spoilt picture, and of the large one that is cut off.
 constexpr std::uint32_t kSpoilt = 0xFF3366CC;
-
-std::string pngOf(Size size, std::uint32_t argb) {
-    return std::string(asText(solidBitmap(size, argb).encodePng()));
-}
-
-int countOf(const Bitmap& picture, std::uint32_t colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        count += static_cast<int>(std::ranges::count(picture.row(y), colour));
-    return count;
-}
 
 std::vector<std::string> resourcesFetched(sandbox::Sandbox& server) {
     constexpr std::string_view kRoot = "/pindrel/";
@@ -97,16 +85,16 @@ TEST_F(Journey, ANoticeOfPictures) {
     std::string html =
         "<body style='margin: 0; background: #232b55; color: white'>"
         "<h2 style='text-align: center'>신규 탱크 출시 기념 이벤트</h2>";
-    const std::string gold = pngOf({2048, 2048}, kGold);
-    const std::string teal = pngOf({2048, 2048}, kTeal);
+    const std::string gold = solidPng({2048, 2048}, kGold);
+    const std::string teal = solidPng({2048, 2048}, kTeal);
     for (int i = 0; i < kGood; ++i) html += serve("good" + std::to_string(i) + ".png", i % 2 ? teal : gold);
     for (int count = 0; const auto& [what, picture] : spoiltPictures())
         html += serve("spoilt" + std::to_string(++count), std::string(asText(picture)));
-    const std::string large = pngOf({2048, 2048}, kSpoilt);
+    const std::string large = solidPng({2048, 2048}, kSpoilt);
     for (std::size_t cut = 0; cut < large.size(); cut += large.size() / 12 + 1)
         html += serve("cut" + std::to_string(cut) + ".png", large.substr(0, cut));
-    server().faults().answer("/site/tall-gold.png", pngOf(kTall, kGold));
-    server().faults().answer("/site/tall-blue.png", pngOf(kTall, kBlue));
+    server().faults().answer("/site/tall-gold.png", solidPng(kTall, kGold));
+    server().faults().answer("/site/tall-blue.png", solidPng(kTall, kBlue));
     html += "<img src=tall-gold.png style='display: block'><img src=tall-blue.png style='display: block'>";
     server().faults().answer("/site/pictures.html", html + "</body>");
     server().web().notices.push_back({sandbox::Notice::Page, server().address("/site/pictures.html")});

@@ -27,25 +27,14 @@ constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
-std::string pngOf(Size size, std::uint32_t argb) {
-    return std::string(asText(solidBitmap(size, argb).encodePng()));
-}
-
 std::string redPng(Size size) {
-    return pngOf(size, kRed);
+    return solidPng(size, kRed);
 }
 
 // About 16 KiB of file that fill 2048 by 2048, as pages carry them: each decode takes 16 MiB at once.
 const std::string& largeRedPng() {
     static const std::string file = redPng({2048, 2048});
     return file;
-}
-
-int countOf(const Bitmap& picture, std::uint32_t colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        count += static_cast<int>(std::ranges::count(picture.row(y), colour));
-    return count;
 }
 
 struct Views : testing::Test, WithHttpServer, ViewHarness {
@@ -312,7 +301,7 @@ TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
 TEST_F(Views, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) {
     constexpr Size kTall{700, 5900};
     server.answers["/red.png"] = {redPng(kTall)};
-    server.answers["/blue.png"] = {pngOf(kTall, kBlue)};
+    server.answers["/blue.png"] = {solidPng(kTall, kBlue)};
     server.answers["/event"] = {
         "<body style='margin: 0'><img src=red.png style='display: block'>"
         "<img src=blue.png style='display: block'></body>"};

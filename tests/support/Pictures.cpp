@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <jpeglib.h>
@@ -85,6 +86,17 @@ Bytes withByte(Bytes file, std::size_t at, std::uint8_t value) {
 }
 
 }  // namespace
+
+std::string solidPng(Size size, std::uint32_t argb) {
+    return std::string(asText(solidBitmap(size, argb).encodePng()));
+}
+
+int countOf(const Bitmap& picture, std::uint32_t argb) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        count += static_cast<int>(std::ranges::count(picture.row(y), argb));
+    return count;
+}
 
 Bytes pngWithText(Size size, std::uint32_t argb) {
     Bytes png = solidBitmap(size, argb).encodePng();

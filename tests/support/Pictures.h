@@ -7,8 +7,14 @@
 
 #include "base/Bytes.h"
 #include "base/Geometry.h"
+#include "platform/Bitmap.h"
 
 namespace brakkon::test {
+
+// A PNG of one colour, as the text of a server's answer.
+std::string solidPng(Size size, std::uint32_t argb);
+// How many of its pixels are exactly of that colour.
+int countOf(const Bitmap& picture, std::uint32_t argb);
 
 // A PNG with a text chunk in front of its image data, as image editors write them.
 Bytes pngWithText(Size size, std::uint32_t argb);
