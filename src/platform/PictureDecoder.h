@@ -2,7 +2,8 @@
 // frame. Only a file and the sizes wanted go there, and only pixels come back, as an event of the loop;
 // nothing else of the game is touched from that thread.
 //
-//     load_ = platform().pictures().decode({file, {55, 55}}, {this, &Row::onDecoded});
+//     if (const std::optional<PictureFile> facts = PictureFile::read(*file))
+//         load_ = platform().pictures().decode({file, facts->size, {{55, 55}}}, {this, &Row::onDecoded});
 //
 // An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
 // pixels are thrown away when they are done.
