@@ -60,12 +60,12 @@ void PageResources::beginPaint() {
 }
 
 void PageResources::endPaint() {
-    for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
-        const Resource& resource = resources_.at(address);
-        const auto onDecoded = [this, address, sizes](std::vector<Bitmap>& pictures) {
-            decoded(address, sizes, pictures);
+    for (const auto& order : std::exchange(toDecode_, {})) {
+        const Resource& resource = resources_.at(order.first);
+        const auto onDecoded = [this, order](std::vector<Bitmap>& pictures) {
+            decoded(order.first, order.second, pictures);
         };
-        platform().pictures().decode({resource.file, *resource.size, sizes}, {this, onDecoded});
+        platform().pictures().decode({resource.file, *resource.size, order.second}, {this, onDecoded});
     }
     // What this paint no longer draws goes back within the usual bound.
     makeRoom(0, 0);
