@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/Object.h"
+#include "platform/PictureFile.h"
 
 namespace brakkon {
 
@@ -39,6 +40,13 @@ PictureDecoder::~PictureDecoder() {
     worker_.request_stop();
     worker_.join();
     ::close(signal_);
+}
+
+std::optional<Size> PictureDecoder::sizeOf(ByteView file) {
+    const std::optional<PictureFile> facts = PictureFile::read(file);
+    if (!facts || std::int64_t{facts->size.width} * facts->size.height > Bitmap::kMostOutsidePixels)
+        return std::nullopt;
+    return facts->size;
 }
 
 Handle PictureDecoder::decode(Order order, Callback<Pictures&> onDone) {

@@ -2,8 +2,8 @@
 // frame. Only a file and the sizes wanted go there, and only pixels come back, as an event of the loop;
 // nothing else of the game is touched from that thread.
 //
-//     if (const std::optional<PictureFile> facts = PictureFile::read(*file))
-//         load_ = platform().pictures().decode({file, facts->size, {{55, 55}}}, {this, &Row::onDecoded});
+//     if (const std::optional<Size> size = PictureDecoder::sizeOf(*file))
+//         load_ = platform().pictures().decode({file, *size, {{55, 55}}}, {this, &Row::onDecoded});
 //
 // An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
 // pixels are thrown away when they are done.
@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
 
     explicit PictureDecoder(Loop& loop);
     ~PictureDecoder() override;
+
+    // The size that a file from outside claims in its header, read without decoding it; nothing when it
+    // cannot be decoded (PictureFile) or claims more than Bitmap::kMostOutsidePixels.
+    static std::optional<Size> sizeOf(ByteView file);
 
     // The file is read no larger than Bitmap::kMostOutsidePixels.
     Handle decode(Order order, Callback<Pictures&> onDone);

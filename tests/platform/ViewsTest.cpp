@@ -31,12 +31,6 @@ std::string redPng(Size size) {
     return solidPng(size, kRed);
 }
 
-// About 16 KiB of file that fill 2048 by 2048, as pages carry them: each decode takes 16 MiB at once.
-const std::string& largeRedPng() {
-    static const std::string file = redPng({2048, 2048});
-    return file;
-}
-
 struct Views : testing::Test, WithHttpServer, ViewHarness {
     Views() {
         note(stage.pointerDown, "down");
@@ -114,6 +108,40 @@ TEST_F(Views, APictureLoadsFromAnAddressOrAFileAndSaysWhenItCannot) {
         settle();
     }
     EXPECT_THAT(trace, ElementsAre("30", "5", "failed", "failed"));
+}
+
+// A banner's picture, as its service may send it.
+TEST_F(Views, APictureFromAnAddressIsDecodedAwayFromTheLoopAndOnlyWhenWhole) {
+    server.answers["/large.png"] = {largeRedPng()};
+    const std::string large = server.address("/large.png");
+    const auto picture = add<Picture>({});
+    picture->loaded.connect(&owner, [&](bool isLoaded) {
+        trace.push_back(isLoaded ? std::to_string(picture->size().width) : "failed");
+    });
+    const std::optional<std::size_t> onTheLoop = largestAllocationOnThisThread([&] {
+        picture->load(large);
+        settle();
+    });
+    EXPECT_EQ(screen().pixel(10, 10), kRed);
+
+    // Another load in its place while it is decoded: only the new one answers.
+    picture->setBitmap({});
+    picture->load(large);
+    EXPECT_TRUE(handleUntil([&] { return platform().pictures().isWorking(); }));
+    server.answers["/small.png"] = {redPng({30, 10})};
+    picture->load(server.address("/small.png"));
+    settle();
+    for (const auto& [what, file] : spoiltPictures()) {
+        server.answers["/spoilt"] = {std::string(asText(file))};
+        picture->load(server.address("/spoilt"));
+        settle();
+        EXPECT_EQ(picture->size(), (Size{30, 10})) << what;
+    }
+    std::vector<std::string> expected{"2048", "30"};
+    expected.resize(expected.size() + spoiltPictures().size(), "failed");
+    EXPECT_EQ(trace, expected);
+    if (!onTheLoop) GTEST_SKIP() << "loaded, but the memory taken was not measured";
+    EXPECT_LT(*onTheLoop, std::size_t{1} << 20);
 }
 
 TEST_F(Views, ATextBoxScrollsUntilItsLastLineIsAtTheBottom) {

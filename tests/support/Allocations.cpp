@@ -25,9 +25,11 @@ std::atomic<bool> isWatching = false;
 std::atomic<std::size_t> largest = 0;
 std::atomic<std::size_t> countFrom = 0;
 std::atomic<int> counted = 0;
+std::atomic<bool> isOneThreadOnly = false;
+constinit thread_local bool isWatchedThread = false;
 
 [[maybe_unused]] void onAllocation(const volatile void*, std::size_t size) {
-    if (!isWatching) return;
+    if (!isWatching || (isOneThreadOnly && !isWatchedThread)) return;
     if (size >= countFrom) ++counted;
     std::size_t seen = largest;
     while (size > seen && !largest.compare_exchange_weak(seen, size)) {
@@ -48,6 +50,15 @@ bool allocationsAreCounted() {
 
 std::optional<std::size_t> largestAllocation(const std::function<void()>& work) {
     return allocationsOfAtLeast(0, work) ? std::optional(largest.load()) : std::nullopt;
+}
+
+std::optional<std::size_t> largestAllocationOnThisThread(const std::function<void()>& work) {
+    isWatchedThread = true;
+    isOneThreadOnly = true;
+    const std::optional<std::size_t> result = largestAllocation(work);
+    isOneThreadOnly = false;
+    isWatchedThread = false;
+    return result;
 }
 
 std::optional<int> allocationsOfAtLeast([[maybe_unused]] std::size_t size,

@@ -91,6 +91,11 @@ std::string solidPng(Size size, std::uint32_t argb) {
     return std::string(asText(solidBitmap(size, argb).encodePng()));
 }
 
+const std::string& largeRedPng() {
+    static const std::string file = solidPng({2048, 2048}, 0xFFFF0000);
+    return file;
+}
+
 int countOf(const Bitmap& picture, std::uint32_t argb) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)

@@ -13,6 +13,9 @@ namespace brakkon::test {
 
 // A PNG of one colour, as the text of a server's answer.
 std::string solidPng(Size size, std::uint32_t argb);
+// A red PNG of 2048 by 2048 in about 16 KiB, as a careless server sends them: each decode takes 16 MiB at
+// once.
+const std::string& largeRedPng();
 // How many of its pixels are exactly of that colour.
 int countOf(const Bitmap& picture, std::uint32_t argb);
 

@@ -5,7 +5,6 @@
 #include "base/Url.h"
 #include "platform/Http.h"
 #include "platform/PictureDecoder.h"
-#include "platform/PictureFile.h"
 #include "platform/Platform.h"
 
 namespace brakkon {
@@ -35,10 +34,9 @@ PageResources::Resource* PageResources::request(const std::string& address, bool
         if (!answer.ok) return;
         if (isPicture) {
             // Its header tells whether it can be drawn and at what size; its pixels wait until it is drawn.
-            const std::optional<PictureFile> facts = PictureFile::read(answer.body);
-            if (facts && pixelsOf(facts->size) <= Bitmap::kMostOutsidePixels) {
+            if (const std::optional<Size> size = PictureDecoder::sizeOf(answer.body)) {
                 resource.file = std::make_shared<const Bytes>(answer.body);
-                resource.size = facts->size;
+                resource.size = size;
             }
             pictureArrived.emit();
         } else {
