@@ -301,28 +301,44 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
 
 TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
     server.answers["/large.png"] = {largeRedPng()};
-    const auto decodesFor = [&](int sizes) {
-        std::string html;
+    // Each row is a page of `sizes` boxes of the one picture, side by side or one under the other over many
+    // views, scrolled to its end.
+    const auto decodesFor = [&](int sizes, bool isStacked) {
+        std::string html = "<body style='margin: 0'>";
         int area = 0;
         for (int i = 1; i <= sizes; ++i) {
-            html += "<img src=large.png width=" + std::to_string(20 * i) + " height=20>";
-            area += 20 * i * 20;
+            const Size drawn = isStacked ? Size{100, 100 + i} : Size{20 * i, 20};
+            html += "<img src=large.png width=" + std::to_string(drawn.width) +
+                    " height=" + std::to_string(drawn.height) +
+                    (isStacked ? " style='display: block'>" : ">");
+            area += drawn.width * drawn.height;
         }
-        server.answers["/page"] = {html};
+        server.answers["/page"] = {html + "</body>"};
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         const std::optional<int> decodes = allocationsOfAtLeast(2048 * 2048 * 4, [&] {
             web->loadURL(server.address("/page"));
             settle();
-            EXPECT_EQ(countOf(screenWithPictures(), kRed), area) << sizes << " sizes";
+            if (!isStacked) {
+                EXPECT_EQ(countOf(screenWithPictures(), kRed), area) << sizes << " sizes";
+                return;
+            }
+            for (int end = -1; web->scroll() != end;) {
+                end = web->scroll();
+                EXPECT_EQ(screenWithPictures().pixel(50, 192), kRed) << web->scroll();
+                drag({356, 380}, {356, 80});
+            }
         });
         web->dispose();
         return decodes;
     };
-    const std::optional<int> once = decodesFor(1);
-    const std::optional<int> ofTen = decodesFor(10);
-    if (!once || !ofTen) GTEST_SKIP() << "drawn, but the decodes were not counted";
+    const std::optional<int> once = decodesFor(1, false);
+    const std::optional<int> ofTen = decodesFor(10, false);
+    // Forty boxes over some twelve views, which together take less than the page keeps.
+    const std::optional<int> ofForty = decodesFor(40, true);
+    if (!once || !ofTen || !ofForty) GTEST_SKIP() << "drawn, but the decodes were not counted";
     EXPECT_GT(*once, 0);
     EXPECT_EQ(*ofTen, *once);
+    EXPECT_EQ(*ofForty, *once);
 }
 
 // An event page as they come: two pictures as wide as the view and many views tall, one under the other.

@@ -24,7 +24,8 @@ std::int64_t pixelsOf(Size size) {
 
 }  // namespace
 
-PageResources::PageResources(Size view) : mostShownPixels_(kViewsOfPictures * pixelsOf(view)) {}
+PageResources::PageResources(Size view)
+    : mostShownPixels_(kViewsOfPictures * pixelsOf(view)), viewHeight_(view.height) {}
 
 PageResources::Resource* PageResources::request(const std::string& address, bool isPicture) {
     if (const auto found = resources_.find(address); found != resources_.end()) return &found->second;
@@ -53,17 +54,60 @@ std::optional<Size> PageResources::pictureSize(const std::string& address) {
     return resource ? resource->size : std::nullopt;
 }
 
-void PageResources::beginPaint() {
+void PageResources::beginLayout() {
+    boxes_.clear();
+}
+
+void PageResources::drawnAt(const std::string& address, Size size, int top, int bottom) {
+    if (std::min(size.width, size.height) >= 1) boxes_[address].push_back({size, top, bottom});
+}
+
+void PageResources::beginPaint(int top) {
     ++paint_;
+    viewTop_ = top;
+}
+
+bool PageResources::isShown(const std::string& address, Size size) const {
+    return std::ranges::any_of(
+        shown_, [&](const Shown& shown) { return shown.address == address && shown.size == size; });
+}
+
+std::vector<Size> PageResources::otherSizes(const std::string& address,
+                                            const std::vector<Size>& inView) const {
+    const auto found = boxes_.find(address);
+    if (found == boxes_.end()) return {};
+    // How far a box is from the view, as the page scrolls.
+    const auto away = [this](const Box& box) {
+        return std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)});
+    };
+    std::vector<Box> boxes = found->second;
+    std::ranges::stable_sort(boxes, {}, away);
+    std::vector<Size> sizes;
+    for (const Box& box : boxes) {
+        if (std::ranges::find(inView, box.size) == inView.end() &&
+            std::ranges::find(sizes, box.size) == sizes.end())
+            sizes.push_back(box.size);
+    }
+    return sizes;
 }
 
 void PageResources::endPaint() {
-    for (const auto& order : std::exchange(toDecode_, {})) {
-        const Resource& resource = resources_.at(order.first);
-        const auto onDecoded = [this, order](std::vector<Bitmap>& pictures) {
-            decoded(order.first, order.second, pictures);
+    for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
+        // The same file is decoded for the sizes at which the page draws it out of view, as long as they fit
+        // within the bound with all else that this paint draws: scrolling to them then decodes nothing.
+        for (const Size size : otherSizes(address, sizes)) {
+            const std::int64_t pixels = pixelsOf(size);
+            if (isShown(address, size) || !makeRoom(pixels, mostShownPixels_)) continue;
+            // Among those of the present paint, so that nothing else that it asks for pushes it out.
+            shown_.push_front({address, size, std::nullopt, paint_});
+            shownPixels_ += pixels;
+            sizes.push_back(size);
+        }
+        const Resource& resource = resources_.at(address);
+        const auto onDecoded = [this, address, sizes](std::vector<Bitmap>& pictures) {
+            decoded(address, sizes, pictures);
         };
-        platform().pictures().decode({resource.file, *resource.size, order.second}, {this, onDecoded});
+        platform().pictures().decode({resource.file, *resource.size, sizes}, {this, onDecoded});
     }
     // What this paint no longer draws goes back within the usual bound.
     makeRoom(0, 0);

@@ -1,9 +1,10 @@
 // The pictures and style sheets of one web page. Asking for one that has not been asked for fetches it.
 //
 // A picture's size is read from its file's header as soon as it arrives, which costs no pixels. Its pixels
-// are decoded away from the frames, once for all the sizes at which one paint draws it, and kept at those
-// sizes, since a page is painted anew whenever it scrolls. Until they are ready the picture is not drawn;
-// when they are, `pictureReady` asks for the page to be painted again.
+// are decoded away from the frames when a paint first draws it, once for all the sizes at which the page
+// draws it, in view or not, as far as they fit in what the page keeps; and kept at those sizes, since a
+// page is painted anew whenever it scrolls. Until they are ready the picture is not drawn; when they are,
+// `pictureReady` asks for the page to be painted again.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,13 @@ public:
     // The picture's own size. Nothing until it has arrived, and for good when it cannot be had.
     std::optional<Size> pictureSize(const std::string& address);
 
-    // Around each paint of the page, which asks for the pictures that it draws.
-    void beginPaint();
+    // After each layout of the page: every box in which it draws a picture, whether in view or not, from
+    // `top` to `bottom` of the page.
+    void beginLayout();
+    void drawnAt(const std::string& address, Size size, int top, int bottom);
+
+    // Around each paint of the page, which asks for the pictures that it draws; the view begins at `top`.
+    void beginPaint(int top);
     void endPaint();
     // The picture at the size at which it is drawn; null while it is being decoded, and for good when its
     // file does not decode to the size its header claims. All that is kept of the page's pictures fills a
@@ -63,8 +69,17 @@ private:
         std::uint64_t paint = 0;
     };
 
+    struct Box {
+        Size size;
+        int top;
+        int bottom;
+    };
+
     Resource* request(const std::string& address, bool isPicture);
     bool makeRoom(std::int64_t pixels, std::int64_t most);
+    bool isShown(const std::string& address, Size size) const;
+    // The sizes at which the page draws the picture beside `inView`, those nearest the view first.
+    std::vector<Size> otherSizes(const std::string& address, const std::vector<Size>& inView) const;
     void decoded(const std::string& address, const std::vector<Size>& sizes, std::vector<Bitmap>& pictures);
 
     std::map<std::string, Resource> resources_;
@@ -74,6 +89,11 @@ private:
     std::int64_t mostShownPixels_;
     // Counts the paints.
     std::uint64_t paint_ = 0;
+    // Where the view of the present paint begins, and its height.
+    int viewTop_ = 0;
+    int viewHeight_;
+    // Where the page's layout draws its pictures, by address.
+    std::map<std::string, std::vector<Box>> boxes_;
     // What the present paint draws and is not ready, by address: decoded together once the paint is over.
     std::map<std::string, std::vector<Size>> toDecode_;
 };
