@@ -263,6 +263,32 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
     EXPECT_LT(*large - *small, 1024 * 1024);
 }
 
+// A picture found spoilt only when it is decoded takes no room, as one that cannot be had: what follows
+// it moves up into its place.
+TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
+    constexpr Size kStrip{700, 10};
+    server.answers["/strip.png"] = {redPng(kStrip)};
+    std::vector<std::pair<std::string, std::string>> spoilt{
+        {"large png whose image data fails its check", largeRedPngOfSpoiltData()}};
+    for (const auto& [what, file] : spoiltPictures()) spoilt.emplace_back(what, std::string(asText(file)));
+    for (int count = 0; const auto& [what, file] : spoilt) {
+        const std::string name = "spoilt" + std::to_string(++count);
+        server.answers["/" + name] = {file};
+        server.answers["/" + name + ".html"] = {"<body style='margin: 0'><img src=" + name +
+                                                " style='display: block'><img src=strip.png "
+                                                "style='display: block'></body>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/" + name + ".html"));
+        settle();
+        // A frame asks for the spoilt one, the next for the strip in its new place, and the last draws it.
+        screen();
+        screen();
+        EXPECT_EQ(countOf(screen().cropped(0, 0, {712, kStrip.height}), kRed), kStrip.width * kStrip.height)
+            << what;
+        web->dispose();
+    }
+}
+
 TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
     // A few bytes of page for each picture, which asks to be drawn at 16 MiB, or at 64 MiB.
     constexpr int kPictures = 8;

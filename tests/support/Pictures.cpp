@@ -96,6 +96,16 @@ const std::string& largeRedPng() {
     return file;
 }
 
+const std::string& largeRedPngOfSpoiltData() {
+    static const std::string file = [] {
+        Bytes png = bytesOf(largeRedPng());
+        const std::size_t data = chunkAt(png, "IDAT");
+        png.at(data + 8 + bigEndian(png, data) / 2) ^= 0x01;
+        return std::string(asText(png));
+    }();
+    return file;
+}
+
 int countOf(const Bitmap& picture, std::uint32_t argb) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)

@@ -16,6 +16,8 @@ std::string solidPng(Size size, std::uint32_t argb);
 // A red PNG of 2048 by 2048 in about 16 KiB, as a careless server sends them: each decode takes 16 MiB at
 // once.
 const std::string& largeRedPng();
+// The same with one byte of its image data changed: its chunk fails its check, which only decoding finds.
+const std::string& largeRedPngOfSpoiltData();
 // How many of its pixels are exactly of that colour.
 int countOf(const Bitmap& picture, std::uint32_t argb);
 

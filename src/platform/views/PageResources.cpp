@@ -124,7 +124,7 @@ bool PageResources::makeRoom(std::int64_t pixels, std::int64_t most) {
 
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
     Resource* resource = request(address, true);
-    if (!resource || !resource->size || resource->isRefused) return nullptr;
+    if (!resource || !resource->size) return nullptr;
     const std::int64_t pixels = pixelsOf(size);
     if (std::min(size.width, size.height) < 1 || pixels > mostShownPixels_) return nullptr;
     const auto isIt = [&](const Shown& shown) { return shown.address == address && shown.size == size; };
@@ -144,13 +144,17 @@ const Bitmap* PageResources::picture(const std::string& address, Size size) {
 void PageResources::decoded(const std::string& address, const std::vector<Size>& sizes,
                             std::vector<Bitmap>& pictures) {
     if (pictures.empty()) {
-        // Its file does not hold what its header claims: it is never drawn.
-        resources_.at(address).isRefused = true;
+        // Its file does not hold what its header claims: like any picture that cannot be had, it is never
+        // drawn and takes no room, so the page is laid out again without it.
+        Resource& resource = resources_.at(address);
+        resource.size.reset();
+        resource.file.reset();
         shown_.remove_if([&](const Shown& shown) {
             if (shown.address != address) return false;
             shownPixels_ -= pixelsOf(shown.size);
             return true;
         });
+        pictureArrived.emit();
         return;
     }
     bool isAnyReady = false;

@@ -25,7 +25,8 @@ public:
     // `view` is the size of the view that shows the page, which bounds what is kept of its pictures.
     explicit PageResources(Size view);
 
-    // The picture's own size. Nothing until it has arrived, and for good when it cannot be had.
+    // The picture's own size. Nothing until it has arrived, and for good when it cannot be had, which may be
+    // learnt only when it is decoded.
     std::optional<Size> pictureSize(const std::string& address);
 
     // After each layout of the page: every box in which it draws a picture, whether in view or not, from
@@ -47,7 +48,7 @@ public:
     // Its fetches and decodes end, and nothing more arrives.
     void close() { retire(); }
 
-    // A picture's size is known, so the page is laid out again.
+    // A picture's size is known, or is found to be none, so the page is laid out again.
     Signal<> pictureArrived;
     // A picture can be drawn.
     Signal<> pictureReady;
@@ -58,8 +59,8 @@ private:
         std::string text;
         // A picture keeps its file, which is far smaller than its pixels, to be drawn at another size.
         std::shared_ptr<const Bytes> file;
+        // Nothing until it arrives, and again once its file is found not to decode to it.
         std::optional<Size> size;
-        bool isRefused = false;
     };
     struct Shown {
         std::string address;
