@@ -122,7 +122,13 @@ void PictureDecoder::work(const std::stop_token& stop) {
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
-        Result result{task.serial, decodeAll(task.order)};
+        Result result{task.serial, {}};
+        try {
+            result.pictures = decodeAll(task.order);
+        } catch (...) {
+            // Out of memory, say, for this picture: it is refused, and the game goes on.
+            result.pictures.clear();
+        }
         {
             const std::lock_guard hold(lock_);
             results_.push_back(std::move(result));

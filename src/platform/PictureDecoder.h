@@ -35,7 +35,8 @@ public:
         std::vector<Size> drawn;
     };
 
-    // The pictures in the order of `drawn`, or none when the file cannot be decoded to its size.
+    // The pictures in the order of `drawn`, or none when the file cannot be decoded to its size, or when
+    // decoding or scaling it fails in any other way, memory running out included.
     using Pictures = std::vector<Bitmap>;
 
     explicit PictureDecoder(Loop& loop);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
@@ -142,6 +144,23 @@ TEST_F(Views, APictureFromAnAddressIsDecodedAwayFromTheLoopAndOnlyWhenWhole) {
     EXPECT_EQ(trace, expected);
     if (!onTheLoop) GTEST_SKIP() << "loaded, but the memory taken was not measured";
     EXPECT_LT(*onTheLoop, std::size_t{1} << 20);
+}
+
+TEST_F(Views, ThePictureDecoderAnswersAPictureThatFailsAsRefusedAndGoesOn) {
+    PictureDecoder& decoder = platform().pictures();
+    const std::string png = redPng({30, 10});
+    const auto file = std::make_shared<const Bytes>(asBytes(png).begin(), asBytes(png).end());
+    std::vector<std::size_t> answers;
+    const auto order = [&](Size drawn) {
+        decoder.decode({file, {30, 10}, {drawn}}, {&owner, [&](PictureDecoder::Pictures& pictures) {
+                                                       answers.push_back(pictures.size());
+                                                   }});
+    };
+    // Too many pixels for any memory: making them throws on the decoder's thread.
+    order({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    order({15, 5});
+    settle();
+    EXPECT_THAT(answers, ElementsAre(0, 1));
 }
 
 TEST_F(Views, ATextBoxScrollsUntilItsLastLineIsAtTheBottom) {
