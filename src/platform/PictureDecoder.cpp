@@ -71,6 +71,11 @@ void PictureDecoder::forget(std::uint64_t serial) {
         static_cast<int>(std::erase_if(tasks_, [serial](const Task& task) { return task.serial == serial; }));
 }
 
+std::size_t PictureDecoder::queued() const {
+    const std::lock_guard hold(lock_);
+    return tasks_.size();
+}
+
 bool PictureDecoder::poll() {
     std::uint64_t count = 0;
     if (::read(signal_, &count, sizeof count) != sizeof count) return false;

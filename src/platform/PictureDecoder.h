@@ -54,6 +54,8 @@ public:
     // Also while a picture is decoded whose order has ended, since its pixels are let go of only when
     // they come back.
     bool isWorking() const override { return unanswered_ > 0; }
+    // How many orders wait for the worker, not yet started: for tests.
+    std::size_t queued() const;
 
 private:
     struct Request;
@@ -78,7 +80,7 @@ private:
     int unanswered_ = 0;
 
     // Shared with the worker, under the lock.
-    std::mutex lock_;
+    mutable std::mutex lock_;
     std::condition_variable_any wake_;
     std::deque<Task> tasks_;
     std::vector<Result> results_;

@@ -441,7 +441,10 @@ TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {
         platform().gpu().setRasterising(true);
         platform().loop().runFrame();
         EXPECT_TRUE(decoder.isWorking());
+        EXPECT_GT(decoder.queued(), 0U);
         web->dispose();
+        // Its orders that the worker has not started are gone at once; only the one in hand is finished.
+        EXPECT_EQ(decoder.queued(), 0U);
         settle();
         EXPECT_FALSE(decoder.isWorking());
         EXPECT_EQ(countOf(screen(), kRed), 0);
