@@ -127,6 +127,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
+        // Only this order's picture is held at its full size, and it is let go of before the next starts.
         Result result{task.serial, {}};
         try {
             result.pictures = decodeAll(task.order);

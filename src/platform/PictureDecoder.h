@@ -5,6 +5,9 @@
 //     if (const std::optional<Size> size = PictureDecoder::sizeOf(*file))
 //         load_ = platform().pictures().decode({file, *size, {{55, 55}}}, {this, &Row::onDecoded});
 //
+// The one thread takes one order at a time, so at most one picture is held at its full size (no more than
+// Bitmap::kMostOutsidePixels) while it is scaled; the orders that wait hold only their files.
+//
 // An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
 // pixels are thrown away when they are done.
 #pragma once

@@ -14,8 +14,9 @@ namespace {
 constexpr std::size_t kMaxResources = 64;
 // Pictures that are drawn as wide as the view fill a page of this many views.
 constexpr std::int64_t kViewsOfPictures = 16;
-// What one paint draws may take this many times the room: two pictures that each fill it, say, on either
-// side of the line where one ends and the next begins.
+// The bound above holds for everything that the present paint does not draw. What one paint draws may go
+// over it, up to this many times it: two pictures that each nearly fill it, say, on either side of the
+// line where one ends and the next begins, which the view shows together.
 constexpr std::int64_t kMostInOnePaint = 2;
 
 std::int64_t pixelsOf(Size size) {

@@ -38,10 +38,11 @@ public:
     void beginPaint(int top);
     void endPaint();
     // The picture at the size at which it is drawn; null while it is being decoded, and for good when its
-    // file does not decode to the size its header claims. All that is kept of the page's pictures fills a
-    // few views at most: the one drawn longest ago makes room for the next, but never one that the present
-    // paint draws. Those may take twice the room, and a picture beyond that, or drawn larger than a few
-    // views on its own, is not drawn.
+    // file does not decode to the size its header claims. What is kept of the page's pictures stays within
+    // a bound of a few views for everything that the present paint does not draw: the one drawn longest
+    // ago makes room for the next, but never one that the present paint draws. What one paint draws may
+    // go over the bound, up to twice it, so that two pictures that each nearly fill it can both be in
+    // view; a picture beyond that, or drawn larger than the bound on its own, is not drawn.
     const Bitmap* picture(const std::string& address, Size size);
     std::string styleSheet(const std::string& address);
 
