@@ -10,6 +10,7 @@
 #include "platform/views/WebView.h"
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
+#include "support/Allocations.h"
 #include "support/Pictures.h"
 #include "support/ZipBuilder.h"
 #include "web/WebInfo.h"
@@ -110,10 +111,18 @@ TEST_F(Journey, ANoticeOfPictures) {
         spoilt += countOf(shown, kSpoilt);
         return shown;
     };
+    // What the loop's thread asks for at once while the notice loads and scrolls, its frames read back
+    // aside: no picture is decoded there. Each of the small ones would take 16 MiB; a rasterised frame
+    // takes 2 MiB of its own.
+    std::optional<std::size_t> onTheLoop = 0;
+    const auto onLoop = [&](const std::function<void()>& work) {
+        const std::optional<std::size_t> largest = largestAllocationOnThisThread(work);
+        onTheLoop = largest && onTheLoop ? std::optional(std::max(*largest, *onTheLoop)) : std::nullopt;
+    };
     gpu.setRasterising(true);
     ASSERT_TRUE(game->runUntil([&] { return platform().stage().findView<WebView>() != nullptr; }));
     const WebView& notice = *platform().stage().findView<WebView>();
-    game->advance(1s);
+    onLoop([&] { game->advance(1s); });
     const Bitmap loaded = look();
     EXPECT_EQ(countOf(loaded, kGold) + countOf(loaded, kTeal), kGood * kThumb * kThumb);
     game->saveScreen("start-notice-pictures");
@@ -121,13 +130,15 @@ TEST_F(Journey, ANoticeOfPictures) {
     // Down past the spoilt ones to where the two tall pictures meet, near the middle of the notice.
     for (int end = -1; notice.scroll() != end;) {
         end = notice.scroll();
-        game->drag({400, 400}, {400, 100});
+        onLoop([&] { game->drag({400, 400}, {400, 100}); });
         look();
     }
     const int blueTop = notice.scroll() + notice.size().height - kTall.height;
     const int middle = notice.size().height / 2;
     while (notice.scroll() > blueTop - middle + 100) {
-        game->drag({400, 100}, {400, 100.0 + std::min(300, notice.scroll() - (blueTop - middle))});
+        onLoop([&] {
+            game->drag({400, 100}, {400, 100.0 + std::min(300, notice.scroll() - (blueTop - middle))});
+        });
         look();
     }
     const Bitmap across = look();
@@ -136,6 +147,9 @@ TEST_F(Journey, ANoticeOfPictures) {
     EXPECT_EQ(across.pixel(400, line + 20), kBlue);
     game->saveScreen("start-notice-tall");
     EXPECT_EQ(spoilt, 0) << "a spoilt picture was drawn";
+    if (onTheLoop) {
+        EXPECT_LT(*onTheLoop, std::size_t{8} << 20) << "a picture was decoded on the loop's thread";
+    }
 
     game->tapText("닫기");
     gpu.setRasterising(false);
