@@ -5,6 +5,7 @@
 #include "base/Url.h"
 #include "engine/VexelView.h"
 #include "platform/Http.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Platform.h"
 
 namespace brakkon {
@@ -21,11 +22,17 @@ WebImage::WebImage(const std::string& url, int width, int height) : requested_{w
 }
 
 void WebImage::onFetched(const HttpResponse& response) {
-    const std::optional<Bitmap> picture =
-        response.ok ? Bitmap::decode(response.body, Bitmap::kMostOutsidePixels) : std::nullopt;
-    if (!picture) return;
-    texture_.setImage(picture->scaled({requested_.width > 0 ? requested_.width : picture->width(),
-                                       requested_.height > 0 ? requested_.height : picture->height()}));
+    // A photo host may send a large picture, and a list's rows send for theirs together: only the header is
+    // read here, and the pixels are decoded away from the frames, once, at the size drawn.
+    const std::optional<Size> own = response.ok ? PictureDecoder::sizeOf(response.body) : std::nullopt;
+    if (!own) return;
+    const Size drawn{requested_.width > 0 ? requested_.width : own->width,
+                     requested_.height > 0 ? requested_.height : own->height};
+    const auto onDecoded = [this](PictureDecoder::Pictures& pictures) {
+        if (!pictures.empty()) texture_.setImage(pictures.front());
+    };
+    platform().pictures().decode({std::make_shared<const Bytes>(response.body), *own, {drawn}},
+                                 {this, onDecoded});
 }
 
 void WebImage::render(VexelView& view) {

@@ -1,5 +1,6 @@
-// A picture from a web address, in practice a player's photo. It draws nothing until it has arrived, and
-// nothing for good when it cannot be fetched. Its mask clips vertically, whatever its type and owner.
+// A picture from a web address, in practice a player's photo. It draws nothing until it has arrived and
+// been decoded, and nothing for good when it cannot be fetched or its file does not hold what its header
+// claims. Its mask clips vertically, whatever its type and owner.
 #pragma once
 
 #include <string>

@@ -108,6 +108,16 @@ void Loop::sleepUntil(Millis tick) {
     ::poll(descriptors_.data(), descriptors_.size(), static_cast<int>(wait.count()));
 }
 
+bool Loop::awaitWork() {
+    descriptors_.clear();
+    for (EventSource* source : sources_) {
+        if (source->isWorking()) source->watch(descriptors_);
+    }
+    if (descriptors_.empty()) return false;
+    ::poll(descriptors_.data(), descriptors_.size(), -1);
+    return true;
+}
+
 int Loop::run() {
     FramePace pace(clock_.tick());
     while (!exitCode_) {

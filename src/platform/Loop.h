@@ -25,6 +25,9 @@ public:
     virtual bool poll() = 0;
     // Adds the descriptors that should wake the loop.
     virtual void watch(std::vector<pollfd>& /*descriptors*/) {}
+    // Whether it has work under way outside the loop, whose end will wake the loop without any time passing
+    // on the game's clock.
+    virtual bool isWorking() const { return false; }
 };
 
 class Loop {
@@ -55,6 +58,9 @@ public:
     // timers and the sources, and says whether anything happened.
     bool pump();
     void runFrame();
+    // Waits, in real time, until a source that is working outside the loop has something ready, and says
+    // whether one was working.
+    bool awaitWork();
 
     Signal<> frame;
 

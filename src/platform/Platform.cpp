@@ -12,6 +12,7 @@
 #include "platform/Http.h"
 #include "platform/Loop.h"
 #include "platform/NetworkWatcher.h"
+#include "platform/PictureDecoder.h"
 #include "platform/PlatformConfig.h"
 #include "platform/Random.h"
 #include "platform/Stage.h"
@@ -75,6 +76,7 @@ struct Platform::Services : Owner {
     Stage stage;
     std::optional<Http> http;
     std::optional<NetworkWatcher> network;
+    std::optional<PictureDecoder> pictures;
 };
 
 Platform::Platform(const PlatformConfig& config, const Clock& clock) {
@@ -144,6 +146,10 @@ Audio& Platform::audio() {
 
 Http& Platform::http() {
     return started(services_->http, loop());
+}
+
+PictureDecoder& Platform::pictures() {
+    return started(services_->pictures, loop());
 }
 
 const std::string& Platform::documentsFolder() const {

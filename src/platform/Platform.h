@@ -18,6 +18,7 @@ class Fonts;
 class Gpu;
 class Http;
 class Loop;
+class PictureDecoder;
 class Random;
 class Stage;
 class Tweener;
@@ -41,6 +42,8 @@ public:
     const Fonts& fonts();
     Audio& audio();
     Http& http();
+    // Decodes pictures from outside the game away from the frames.
+    PictureDecoder& pictures();
 
     const std::string& documentsFolder() const;
     // Where "assets/" lies.

@@ -2,6 +2,8 @@
 #include "engine/WebImage.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
+#include "platform/PictureDecoder.h"
+#include "support/Allocations.h"
 #include "support/HttpServer.h"
 #include "support/Pictures.h"
 
@@ -26,6 +28,31 @@ TEST_F(WebImages, AppearOnArrivalAtTheSizeAskedForOnePixelIn) {
     scaled->dispose();
     layer->add<WebImage>({0, 0}, photo);
     EXPECT_EQ(boxOf(screen(), kRed), (Rect{1, 1, 100, 30}));
+}
+
+// A lobby list whose rows' photos all arrive together from a careless host, each 2048 by 2048.
+TEST_F(WebImages, ARowOfLargePhotosIsDecodedAwayFromTheLoopAndDroppedWithItsImage) {
+    server.answers["/large"] = {largeRedPng()};
+    const std::string large = server.address("/large");
+    for (int i = 0; i < 8; ++i) layer->add<WebImage>({10.0 + i * 60, 10}, large, 55, 55);
+    const std::optional<std::size_t> onTheLoop = largestAllocationOnThisThread([&] { settle(); });
+    EXPECT_EQ(boxOf(screen(), kRed), (Rect{11, 11, 7 * 60 + 55, 55}));
+    const int textures = platform().gpu().textureCount();
+
+    // One that goes while its photo is decoded leaves nothing, and its photo is never drawn.
+    const PictureDecoder& decoder = platform().pictures();
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        const auto image = layer->add<WebImage>({10, 100}, large, 55, 55);
+        EXPECT_TRUE(handleUntil([&] { return decoder.isWorking(); }));
+        image->dispose();
+        settle();
+        EXPECT_FALSE(decoder.isWorking());
+    });
+    EXPECT_EQ(platform().gpu().textureCount(), textures);
+    EXPECT_EQ(boxOf(screen(), kRed), (Rect{11, 11, 7 * 60 + 55, 55}));
+    if (!onTheLoop || !kept) GTEST_SKIP() << "drawn, but the memory taken was not measured";
+    EXPECT_LT(*onTheLoop, std::size_t{1} << 20);
+    EXPECT_LT(*kept, 1 << 20);
 }
 
 TEST_F(WebImages, AreClippedVerticallyOnly) {

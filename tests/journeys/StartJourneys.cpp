@@ -5,8 +5,13 @@
 #include "data/OptionInfo.h"
 #include "engine/URLs.h"
 #include "platform/Files.h"
+#include "platform/Gpu.h"
+#include "platform/Stage.h"
+#include "platform/views/WebView.h"
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/setup/CharSelectPage.h"
+#include "support/Allocations.h"
+#include "support/Pictures.h"
 #include "support/ZipBuilder.h"
 #include "web/WebInfo.h"
 
@@ -16,6 +21,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+constexpr std::uint32_t kGold = 0xFFFFC21F;
+constexpr std::uint32_t kTeal = 0xFF1FB5A8;
+constexpr std::uint32_t kBlue = 0xFF2378E0;
+// The colour of every spoilt picture, and of the large one that is cut off.
+constexpr std::uint32_t kSpoilt = 0xFF3366CC;
 
 std::vector<std::string> resourcesFetched(sandbox::Sandbox& server) {
     constexpr std::string_view kRoot = "/pindrel/";
@@ -59,6 +70,92 @@ TEST_F(Journey, FirstStart) {
     EXPECT_THAT(server().journal().requests("addmember"), SizeIs(1));
     EXPECT_THAT(MyInfo::getInstance().user_id, SizeIs(17));
     EXPECT_EQ(webInfo().webMemberData->Wid, server().widOf(1));
+}
+
+// A start-up notice of large pictures from a careless or hostile server, with every frame drawn: each
+// file is about 16 KiB and fills 2048 by 2048, some are spoilt, and the page ends with two tall pictures.
+TEST_F(Journey, ANoticeOfPictures) {
+    constexpr int kGood = 24;
+    constexpr int kThumb = 80;
+    constexpr Size kTall{700, 5900};
+    const auto serve = [&](const std::string& name, std::string body) {
+        server().faults().answer("/site/" + name, std::move(body), sandbox::Faults::kAlways);
+        return "<img src=" + name + " width=" + std::to_string(kThumb) + " height=" + std::to_string(kThumb) +
+               ">";
+    };
+    std::string html =
+        "<body style='margin: 0; background: #232b55; color: white'>"
+        "<h2 style='text-align: center'>신규 탱크 출시 기념 이벤트</h2>";
+    const std::string gold = solidPng({2048, 2048}, kGold);
+    const std::string teal = solidPng({2048, 2048}, kTeal);
+    for (int i = 0; i < kGood; ++i) html += serve("good" + std::to_string(i) + ".png", i % 2 ? teal : gold);
+    for (int count = 0; const auto& [what, picture] : spoiltPictures())
+        html += serve("spoilt" + std::to_string(++count), std::string(asText(picture)));
+    const std::string large = solidPng({2048, 2048}, kSpoilt);
+    for (std::size_t cut = 0; cut < large.size(); cut += large.size() / 12 + 1)
+        html += serve("cut" + std::to_string(cut) + ".png", large.substr(0, cut));
+    server().faults().answer("/site/tall-gold.png", solidPng(kTall, kGold));
+    server().faults().answer("/site/tall-blue.png", solidPng(kTall, kBlue));
+    html += "<img src=tall-gold.png style='display: block'><img src=tall-blue.png style='display: block'>";
+    server().faults().answer("/site/pictures.html", html + "</body>");
+    server().web().notices.push_back({sandbox::Notice::Page, server().address("/site/pictures.html")});
+    server().registerPlayer(1);
+    launchInstalled(Size{800, 480});
+
+    Gpu& gpu = platform().gpu();
+    int spoilt = 0;
+    // Every frame is rasterised, as on a phone.
+    const auto look = [&] {
+        const Bitmap shown = game->screen();
+        gpu.setRasterising(true);
+        spoilt += countOf(shown, kSpoilt);
+        return shown;
+    };
+    // What the loop's thread asks for at once while the notice loads and scrolls, its frames read back
+    // aside: no picture is decoded there. Each of the small ones would take 16 MiB; a rasterised frame
+    // takes 2 MiB of its own.
+    std::optional<std::size_t> onTheLoop = 0;
+    const auto onLoop = [&](const std::function<void()>& work) {
+        const std::optional<std::size_t> largest = largestAllocationOnThisThread(work);
+        onTheLoop = largest && onTheLoop ? std::optional(std::max(*largest, *onTheLoop)) : std::nullopt;
+    };
+    gpu.setRasterising(true);
+    ASSERT_TRUE(game->runUntil([&] { return platform().stage().findView<WebView>() != nullptr; }));
+    const WebView& notice = *platform().stage().findView<WebView>();
+    onLoop([&] { game->advance(1s); });
+    const Bitmap loaded = look();
+    EXPECT_EQ(countOf(loaded, kGold) + countOf(loaded, kTeal), kGood * kThumb * kThumb);
+    game->saveScreen("start-notice-pictures");
+
+    // Down past the spoilt ones to where the two tall pictures meet, near the middle of the notice.
+    for (int end = -1; notice.scroll() != end;) {
+        end = notice.scroll();
+        onLoop([&] { game->drag({400, 400}, {400, 100}); });
+        look();
+    }
+    const int blueTop = notice.scroll() + notice.size().height - kTall.height;
+    const int middle = notice.size().height / 2;
+    while (notice.scroll() > blueTop - middle + 100) {
+        onLoop([&] {
+            game->drag({400, 100}, {400, 100.0 + std::min(300, notice.scroll() - (blueTop - middle))});
+        });
+        look();
+    }
+    const Bitmap across = look();
+    const int line = static_cast<int>(notice.bounds().y) + blueTop - notice.scroll();
+    EXPECT_EQ(across.pixel(400, line - 20), kGold);
+    EXPECT_EQ(across.pixel(400, line + 20), kBlue);
+    game->saveScreen("start-notice-tall");
+    EXPECT_EQ(spoilt, 0) << "a spoilt picture was drawn";
+    if (onTheLoop) {
+        EXPECT_LT(*onTheLoop, std::size_t{8} << 20) << "a picture was decoded on the loop's thread";
+    }
+
+    game->tapText("닫기");
+    gpu.setRasterising(false);
+    ASSERT_TRUE(game->runUntil([&] { return game->findText("화면을 터치해주세요.").has_value(); }));
+    EXPECT_FALSE(platform().stage().findView<WebView>());
+    passTitle();
 }
 
 TEST_F(Journey, ReturningStart) {

@@ -1,6 +1,12 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "platform/Gpu.h"
+#include "platform/Loop.h"
+#include "platform/PictureDecoder.h"
+#include "platform/Platform.h"
 #include "platform/Stage.h"
 #include "platform/views/Controls.h"
 #include "platform/views/Picture.h"
@@ -24,7 +30,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
 
 std::string redPng(Size size) {
-    return std::string(asText(solidBitmap(size, kRed).encodePng()));
+    return solidPng(size, kRed);
 }
 
 struct Views : testing::Test, WithHttpServer, ViewHarness {
@@ -35,6 +41,12 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
 
     void note(auto& signal, const char* name) {
         signal.connect(&owner, [this, name] { trace.push_back(name); });
+    }
+
+    // A frame asks for the pages' pictures that it shows, and they are decoded before the next.
+    Bitmap screenWithPictures() {
+        screen();
+        return screen();
     }
 
     template <class T, class... Args>
@@ -100,6 +112,57 @@ TEST_F(Views, APictureLoadsFromAnAddressOrAFileAndSaysWhenItCannot) {
     EXPECT_THAT(trace, ElementsAre("30", "5", "failed", "failed"));
 }
 
+// A banner's picture, as its service may send it.
+TEST_F(Views, APictureFromAnAddressIsDecodedAwayFromTheLoopAndOnlyWhenWhole) {
+    server.answers["/large.png"] = {largeRedPng()};
+    const std::string large = server.address("/large.png");
+    const auto picture = add<Picture>({});
+    picture->loaded.connect(&owner, [&](bool isLoaded) {
+        trace.push_back(isLoaded ? std::to_string(picture->size().width) : "failed");
+    });
+    const std::optional<std::size_t> onTheLoop = largestAllocationOnThisThread([&] {
+        picture->load(large);
+        settle();
+    });
+    EXPECT_EQ(screen().pixel(10, 10), kRed);
+
+    // Another load in its place while it is decoded: only the new one answers.
+    picture->setBitmap({});
+    picture->load(large);
+    EXPECT_TRUE(handleUntil([&] { return platform().pictures().isWorking(); }));
+    server.answers["/small.png"] = {redPng({30, 10})};
+    picture->load(server.address("/small.png"));
+    settle();
+    for (const auto& [what, file] : spoiltPictures()) {
+        server.answers["/spoilt"] = {std::string(asText(file))};
+        picture->load(server.address("/spoilt"));
+        settle();
+        EXPECT_EQ(picture->size(), (Size{30, 10})) << what;
+    }
+    std::vector<std::string> expected{"2048", "30"};
+    expected.resize(expected.size() + spoiltPictures().size(), "failed");
+    EXPECT_EQ(trace, expected);
+    if (!onTheLoop) GTEST_SKIP() << "loaded, but the memory taken was not measured";
+    EXPECT_LT(*onTheLoop, std::size_t{1} << 20);
+}
+
+TEST_F(Views, ThePictureDecoderAnswersAPictureThatFailsAsRefusedAndGoesOn) {
+    PictureDecoder& decoder = platform().pictures();
+    const std::string png = redPng({30, 10});
+    const auto file = std::make_shared<const Bytes>(asBytes(png).begin(), asBytes(png).end());
+    std::vector<std::size_t> answers;
+    const auto order = [&](Size drawn) {
+        decoder.decode({file, {30, 10}, {drawn}}, {&owner, [&](PictureDecoder::Pictures& pictures) {
+                                                       answers.push_back(pictures.size());
+                                                   }});
+    };
+    // Too many pixels for any memory: making them throws on the decoder's thread.
+    order({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    order({15, 5});
+    settle();
+    EXPECT_THAT(answers, ElementsAre(0, 1));
+}
+
 TEST_F(Views, ATextBoxScrollsUntilItsLastLineIsAtTheBottom) {
     const auto box = add<TextBox>({0, 0}, Size{100, 60}, "YGO", TextStyle{.size = 14});
     box->setLines(htmlText("1\n2\n3\n4\n5\n<font color='#0000FF'>■■■■■■■■■■■■</font>", 0xFFFFFF));
@@ -153,7 +216,7 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
     web->loadURL(server.address("/news/"));
     settle();
     EXPECT_THAT(web->caption(), HasSubstr("종족 대항전"));
-    EXPECT_EQ(screen().pixel(255, 72), kRed);
+    EXPECT_EQ(screenWithPictures().pixel(255, 72), kRed);
     saveScreen("web-view");
 
     for (int i = 0; i < 3; ++i) drag({400, 400}, {400, 50});
@@ -181,6 +244,12 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
             server.answers["/" + name] = {std::string(asText(picture))};
             html += "<img src=" + name + " width=40 height=30>";
         }
+        // Cut anywhere, from inside its header to inside its end chunk.
+        for (std::size_t cut = 0; cut < largeRedPng().size(); cut += largeRedPng().size() / 16 + 1) {
+            const std::string name = "cut" + std::to_string(cut);
+            server.answers["/" + name] = {largeRedPng().substr(0, cut)};
+            html += "<img src=" + name + " width=40 height=30>";
+        }
         for (int i = 0; i < kPictures; ++i) {
             const std::string name = std::to_string(side) + "-" + std::to_string(i);
             server.answers["/" + name] = {redPng({side, side})};
@@ -193,7 +262,7 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
         const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
             web->loadURL(server.address("/page"));
             settle();
-            const Bitmap shown = screen().cropped(0, 0, {712, 384});
+            const Bitmap shown = screenWithPictures().cropped(0, 0, {712, 384});
             const std::uint32_t blank = shown.pixel(700, 370);
             for (int y = 0; y < shown.height(); ++y) {
                 red += static_cast<int>(std::ranges::count(shown.row(y), kRed));
@@ -211,6 +280,32 @@ TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
     if (!small || !large) GTEST_SKIP() << "drawn, but the memory kept was not measured";
     // Each of the large ones would hold 4 MiB at its own size.
     EXPECT_LT(*large - *small, 1024 * 1024);
+}
+
+// A picture found spoilt only when it is decoded takes no room, as one that cannot be had: what follows
+// it moves up into its place.
+TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
+    constexpr Size kStrip{700, 10};
+    server.answers["/strip.png"] = {redPng(kStrip)};
+    std::vector<std::pair<std::string, std::string>> spoilt{
+        {"large png whose image data fails its check", largeRedPngOfSpoiltData()}};
+    for (const auto& [what, file] : spoiltPictures()) spoilt.emplace_back(what, std::string(asText(file)));
+    for (int count = 0; const auto& [what, file] : spoilt) {
+        const std::string name = "spoilt" + std::to_string(++count);
+        server.answers["/" + name] = {file};
+        server.answers["/" + name + ".html"] = {"<body style='margin: 0'><img src=" + name +
+                                                " style='display: block'><img src=strip.png "
+                                                "style='display: block'></body>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/" + name + ".html"));
+        settle();
+        // A frame asks for the spoilt one, the next for the strip in its new place, and the last draws it.
+        screen();
+        screen();
+        EXPECT_EQ(countOf(screen().cropped(0, 0, {712, kStrip.height}), kRed), kStrip.width * kStrip.height)
+            << what;
+        web->dispose();
+    }
 }
 
 TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
@@ -233,7 +328,7 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
             for (int i = 0; i < kPictures; ++i) {
                 while (web->scroll() < i * side + 200)
                     drag({356, 380}, {356, 380.0 - std::min(350, i * side + 200 - web->scroll())});
-                shown.push_back(screen().pixel(356, 192) == kRed);
+                shown.push_back(screenWithPictures().pixel(356, 192) == kRed);
             }
         });
         web->removeFromParent();
@@ -247,6 +342,115 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
     if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
     EXPECT_LT(*keptOfDrawn, 24 << 20);
     EXPECT_LT(*kept, 24 << 20);
+}
+
+TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
+    server.answers["/large.png"] = {largeRedPng()};
+    // Each row is a page of `sizes` boxes of the one picture, side by side or one under the other over many
+    // views, scrolled to its end.
+    const auto decodesFor = [&](int sizes, bool isStacked) {
+        std::string html = "<body style='margin: 0'>";
+        int area = 0;
+        for (int i = 1; i <= sizes; ++i) {
+            const Size drawn = isStacked ? Size{100, 100 + i} : Size{20 * i, 20};
+            html += "<img src=large.png width=" + std::to_string(drawn.width) +
+                    " height=" + std::to_string(drawn.height) +
+                    (isStacked ? " style='display: block'>" : ">");
+            area += drawn.width * drawn.height;
+        }
+        server.answers["/page"] = {html + "</body>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        const std::optional<int> decodes = allocationsOfAtLeast(2048 * 2048 * 4, [&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            if (!isStacked) {
+                EXPECT_EQ(countOf(screenWithPictures(), kRed), area) << sizes << " sizes";
+                return;
+            }
+            for (int end = -1; web->scroll() != end;) {
+                end = web->scroll();
+                EXPECT_EQ(screenWithPictures().pixel(50, 192), kRed) << web->scroll();
+                drag({356, 380}, {356, 80});
+            }
+        });
+        web->dispose();
+        return decodes;
+    };
+    const std::optional<int> once = decodesFor(1, false);
+    const std::optional<int> ofTen = decodesFor(10, false);
+    // Forty boxes over some twelve views, which together take less than the page keeps.
+    const std::optional<int> ofForty = decodesFor(40, true);
+    if (!once || !ofTen || !ofForty) GTEST_SKIP() << "drawn, but the decodes were not counted";
+    EXPECT_GT(*once, 0);
+    EXPECT_EQ(*ofTen, *once);
+    EXPECT_EQ(*ofForty, *once);
+}
+
+// An event page as they come: two pictures as wide as the view and many views tall, one under the other.
+TEST_F(Views, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) {
+    constexpr Size kTall{700, 5900};
+    server.answers["/red.png"] = {redPng(kTall)};
+    server.answers["/blue.png"] = {solidPng(kTall, kBlue)};
+    server.answers["/event"] = {
+        "<body style='margin: 0'><img src=red.png style='display: block'>"
+        "<img src=blue.png style='display: block'></body>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/event"));
+    settle();
+    // The boundary in the middle of the view.
+    while (web->scroll() < kTall.height - 192)
+        drag({356, 380}, {356, 380.0 - std::min(350, kTall.height - 192 - web->scroll())});
+    const Bitmap first = screenWithPictures();
+    EXPECT_EQ(first.pixel(350, 150), kRed);
+    EXPECT_EQ(first.pixel(350, 250), kBlue);
+
+    // Nothing as large as either picture is made again while the page moves across them.
+    const std::optional<std::size_t> largest = largestAllocation([&] {
+        for (const int way : {-20, 40, -40, 20}) {
+            drag({356, 200}, {356, 200.0 + way});
+            const Bitmap shown = screen();
+            const int boundary = kTall.height - web->scroll();
+            EXPECT_EQ(shown.pixel(350, boundary - 10), kRed) << web->scroll();
+            EXPECT_EQ(shown.pixel(350, boundary + 10), kBlue) << web->scroll();
+        }
+    });
+    if (!largest) GTEST_SKIP() << "drawn, but the memory taken was not measured";
+    EXPECT_LT(*largest, std::size_t{4} << 20);
+}
+
+TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {
+    std::string html;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "/large" + std::to_string(i) + ".png";
+        server.answers[name] = {largeRedPng()};
+        html += "<img src=" + name.substr(1) + " width=80 height=45>";
+    }
+    server.answers["/page"] = {html};
+    PictureDecoder& decoder = platform().pictures();
+    // Once to the end, for what the first page takes for good: its fonts, the frame's buffers.
+    const auto first = add<WebView>({0, 0}, Size{712, 384});
+    first->loadURL(server.address("/page"));
+    settle();
+    EXPECT_EQ(countOf(screenWithPictures(), kRed), 8 * 80 * 45);
+    first->dispose();
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        // One frame asks for the pictures, and the page goes before any has come back.
+        platform().gpu().setRasterising(true);
+        platform().loop().runFrame();
+        EXPECT_TRUE(decoder.isWorking());
+        EXPECT_GT(decoder.queued(), 0U);
+        web->dispose();
+        // Its orders that the worker has not started are gone at once; only the one in hand is finished.
+        EXPECT_EQ(decoder.queued(), 0U);
+        settle();
+        EXPECT_FALSE(decoder.isWorking());
+        EXPECT_EQ(countOf(screen(), kRed), 0);
+    });
+    if (!kept) GTEST_SKIP() << "closed, but the memory kept was not measured";
+    EXPECT_LT(*kept, 1 << 20);
 }
 
 }  // namespace

@@ -23,9 +23,14 @@ namespace {
 
 std::atomic<bool> isWatching = false;
 std::atomic<std::size_t> largest = 0;
+std::atomic<std::size_t> countFrom = 0;
+std::atomic<int> counted = 0;
+std::atomic<bool> isOneThreadOnly = false;
+constinit thread_local bool isWatchedThread = false;
 
 [[maybe_unused]] void onAllocation(const volatile void*, std::size_t size) {
-    if (!isWatching) return;
+    if (!isWatching || (isOneThreadOnly && !isWatchedThread)) return;
+    if (size >= countFrom) ++counted;
     std::size_t seen = largest;
     while (size > seen && !largest.compare_exchange_weak(seen, size)) {
     }
@@ -44,14 +49,30 @@ bool allocationsAreCounted() {
 }
 
 std::optional<std::size_t> largestAllocation(const std::function<void()>& work) {
+    return allocationsOfAtLeast(0, work) ? std::optional(largest.load()) : std::nullopt;
+}
+
+std::optional<std::size_t> largestAllocationOnThisThread(const std::function<void()>& work) {
+    isWatchedThread = true;
+    isOneThreadOnly = true;
+    const std::optional<std::size_t> result = largestAllocation(work);
+    isOneThreadOnly = false;
+    isWatchedThread = false;
+    return result;
+}
+
+std::optional<int> allocationsOfAtLeast([[maybe_unused]] std::size_t size,
+                                        const std::function<void()>& work) {
 #ifdef BRAKKON_ADDRESS_SANITIZER
     [[maybe_unused]] static const int installed =
         __sanitizer_install_malloc_and_free_hooks(onAllocation, onFree);
     largest = 0;
+    countFrom = size;
+    counted = 0;
     isWatching = true;
     work();
     isWatching = false;
-    return largest.load();
+    return counted.load();
 #else
     work();
     return std::nullopt;

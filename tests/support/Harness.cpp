@@ -1,5 +1,8 @@
 #include "support/Harness.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/Diagnostics.h"
@@ -64,7 +67,9 @@ void Harness::installResources() {
 }
 
 void Harness::settle() {
-    for (int rounds = 0; platform_.loop().pump(); ++rounds) {
+    // Pictures decoded away from the loop take real time and none of the game's.
+    Loop& loop = platform_.loop();
+    for (int rounds = 0; loop.pump() || loop.awaitWork(); ++rounds) {
         if (rounds > kMostRounds) throw std::runtime_error("the loop never comes to rest");
     }
 }
@@ -92,6 +97,15 @@ void Harness::advance(Millis time) {
 bool Harness::runUntil(const std::function<bool()>& condition, Millis limit) {
     for (const Millis end = clock_.tick() + limit; !condition(); step()) {
         if (clock_.tick() >= end) return false;
+    }
+    return true;
+}
+
+bool Harness::handleUntil(const std::function<bool()>& condition) {
+    Loop& loop = platform_.loop();
+    for (const auto end = std::chrono::steady_clock::now() + 10s; !condition();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        if (!loop.pump()) std::this_thread::sleep_for(1ms);
     }
     return true;
 }

@@ -37,6 +37,9 @@ public:
     void advance(Millis time);
     // Steps until the condition holds, and says whether it did within the limit.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, Millis limit = 30s);
+    // Handles what arrives, with the game's clock standing still, until the condition holds; says whether
+    // it did within a few seconds of real time. For catching work half-way, where settle() would finish it.
+    [[nodiscard]] bool handleUntil(const std::function<bool()>& condition);
 
     // Each takes one frame. The screens that a player touches have been drawn, so draw one first.
     void press(Point at);

@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <jpeglib.h>
@@ -74,12 +75,43 @@ Bytes cut(const Bytes& file, std::size_t size) {
     return {file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)};
 }
 
+Bytes bytesOf(std::string_view text) {
+    const ByteView bytes = asBytes(text);
+    return {bytes.begin(), bytes.end()};
+}
+
 Bytes withByte(Bytes file, std::size_t at, std::uint8_t value) {
     file.at(at) = value;
     return file;
 }
 
 }  // namespace
+
+std::string solidPng(Size size, std::uint32_t argb) {
+    return std::string(asText(solidBitmap(size, argb).encodePng()));
+}
+
+const std::string& largeRedPng() {
+    static const std::string file = solidPng({2048, 2048}, 0xFFFF0000);
+    return file;
+}
+
+const std::string& largeRedPngOfSpoiltData() {
+    static const std::string file = [] {
+        Bytes png = bytesOf(largeRedPng());
+        const std::size_t data = chunkAt(png, "IDAT");
+        png.at(data + 8 + bigEndian(png, data) / 2) ^= 0x01;
+        return std::string(asText(png));
+    }();
+    return file;
+}
+
+int countOf(const Bitmap& picture, std::uint32_t argb) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        count += static_cast<int>(std::ranges::count(picture.row(y), argb));
+    return count;
+}
 
 Bytes pngWithText(Size size, std::uint32_t argb) {
     Bytes png = solidBitmap(size, argb).encodePng();
@@ -133,6 +165,13 @@ std::vector<SpoiltPicture> spoiltPictures() {
     putBigEndian(pngBomb, 16, kBombSide, 4);
     putBigEndian(pngBomb, 20, kBombSide, 4);
     fixChunkCheck(pngBomb, chunkAt(pngBomb, "IHDR"));
+    // Twice the rows that its data holds: few enough for the data to look as if it could fill them.
+    Bytes pngTaller = png;
+    putBigEndian(pngTaller, 20, 60, 4);
+    fixChunkCheck(pngTaller, chunkAt(pngTaller, "IHDR"));
+    Bytes pngBadHeader = png;
+    const std::size_t headerCheck = chunkAt(png, "IHDR") + 8 + 13;
+    pngBadHeader.at(headerCheck) ^= 0xFF;
 
     const Bytes jpeg = jpegOf({40, 30}, 0x3366CC);
     const std::size_t scan = segmentAt(jpeg, kScan);
@@ -157,6 +196,10 @@ std::vector<SpoiltPicture> spoiltPictures() {
             {"png without its end chunk", cut(png, end)},
             {"png chunk that runs past the end", longText},
             {"png that claims 8192 by 8192", pngBomb},
+            {"png that claims twice the rows that its data holds", pngTaller},
+            {"png whose header fails its check", pngBadHeader},
+            {"a gateway's error page in place of a picture",
+             bytesOf("<html><body>502 Bad Gateway</body></html>")},
             {"jpeg cut inside its scan", cut(jpeg, scan + 20)},
             {"jpeg without its end marker", cut(jpeg, jpeg.size() - 2)},
             {"jpeg header that claims 8192 by 8192", jpegBomb},

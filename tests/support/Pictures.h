@@ -7,8 +7,19 @@
 
 #include "base/Bytes.h"
 #include "base/Geometry.h"
+#include "platform/Bitmap.h"
 
 namespace brakkon::test {
+
+// A PNG of one colour, as the text of a server's answer.
+std::string solidPng(Size size, std::uint32_t argb);
+// A red PNG of 2048 by 2048 in about 16 KiB, as a careless server sends them: each decode takes 16 MiB at
+// once.
+const std::string& largeRedPng();
+// The same with one byte of its image data changed: its chunk fails its check, which only decoding finds.
+const std::string& largeRedPngOfSpoiltData();
+// How many of its pixels are exactly of that colour.
+int countOf(const Bitmap& picture, std::uint32_t argb);
 
 // A PNG with a text chunk in front of its image data, as image editors write them.
 Bytes pngWithText(Size size, std::uint32_t argb);

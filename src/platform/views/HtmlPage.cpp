@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "platform/Font.h"
 #include "platform/Http.h"
+#include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/views/DefaultStyleSheet.h"
 #include "platform/views/PageResources.h"
@@ -86,7 +87,7 @@ public:
 
     void draw_text(html::uint_ptr, const char* text, html::uint_ptr handle, html::web_color color,
                    const html::position& box) override {
-        if (!handle) return;
+        if (!handle || !canvas) return;
         const auto& [font, size, decoration] = fonts_[handle - 1];
         font.paint(*canvas, {text, toFill(color).top}, size, box.x, box.y);
         const auto rule = [&](int y) { fill({box.x, box.y + y, box.width, 1}, color); };
@@ -111,10 +112,17 @@ public:
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override {
         const html::position area = paint.is_root ? viewBox() : paint.clip_box;
+        const std::string address =
+            paint.image.empty() ? "" : resolve(paint.image.c_str(), paint.baseurl.c_str());
+        const Size size{paint.image_size.width, paint.image_size.height};
+        if (!canvas) {
+            // The page is gone over after its layout for where it draws its pictures.
+            if (!address.empty()) resources.drawnAt(address, size, paint.clip_box.y, paint.clip_box.bottom());
+            return;
+        }
         fill(area, paint.color, paint.border_radius.top_left_x);
-        if (paint.image.empty()) return;
-        const Bitmap* picture = resources.picture(resolve(paint.image.c_str(), paint.baseurl.c_str()),
-                                                  {paint.image_size.width, paint.image_size.height});
+        if (address.empty()) return;
+        const Bitmap* picture = resources.picture(address, size);
         if (!picture) return;
         const bool both = paint.repeat == html::background_repeat_repeat;
         tile(*canvas, toRect(area), *picture, {1.0 * paint.position_x, 1.0 * paint.position_y},
@@ -180,7 +188,7 @@ public:
 
 private:
     void fill(const html::position& box, html::web_color color, int cornerRadius = 0) {
-        if (color.alpha > 0) fillShape(*canvas, toRect(box), cornerRadius, toFill(color));
+        if (canvas && color.alpha > 0) fillShape(*canvas, toRect(box), cornerRadius, toFill(color));
     }
 
     std::string base_;
@@ -205,7 +213,13 @@ public:
         layOut();
     }
 
-    void layOut() { tree->render(host.viewBox().width); }
+    void layOut() {
+        tree->render(host.viewBox().width);
+        // Gone over whole with nowhere to paint, for every place at which it draws its pictures.
+        host.resources.beginLayout();
+        const html::position page{0, 0, tree->width(), tree->height()};
+        tree->draw(0, 0, 0, &page);
+    }
 
     Host host;
     html::document::ptr tree;
@@ -217,17 +231,28 @@ private:
 
 HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     : document_(std::make_unique<Document>(std::move(html), address, view)) {
-    document_->host.resources.pictureArrived.connect(this, [this] {
-        document_->layOut();
-        changed.emit();
+    PageResources& resources = document_->host.resources;
+    resources.pictureArrived.connect(this, [this] {
+        // Pictures that arrive together, as they do from one server, are laid out together.
+        if (layOut_.isActive()) return;
+        layOut_ = platform().loop().post({this, [this] {
+                                              document_->layOut();
+                                              changed.emit();
+                                          }});
     });
-    document_->host.resources.styleSheetArrived.connect(this, [this] {
+    resources.pictureReady.connect(this, [this] { changed.emit(); });
+    resources.styleSheetArrived.connect(this, [this] {
         document_->parse();
         changed.emit();
     });
 }
 
 HtmlPage::~HtmlPage() = default;
+
+void HtmlPage::onDispose() {
+    document_->host.resources.close();
+    Object::onDispose();
+}
 
 int HtmlPage::height() const {
     return document_->tree->height();
@@ -242,7 +267,9 @@ std::string HtmlPage::text() const {
 void HtmlPage::paint(Bitmap& view, int scroll) const {
     const html::position clip = document_->host.viewBox();
     document_->host.canvas = &view;
+    document_->host.resources.beginPaint(scroll);
     document_->tree->draw(0, 0, -scroll, &clip);
+    document_->host.resources.endPaint();
     document_->host.canvas = nullptr;
 }
 

@@ -23,12 +23,18 @@ public:
     // The whole address of the link at a point of the view; empty where there is none.
     std::string linkAt(int x, int y, int scroll) const;
 
-    // A picture or a style sheet has arrived, and the page has been laid out again.
+    // A picture or a style sheet has arrived, and the page has been laid out again; or a picture is ready
+    // to be drawn.
     Signal<> changed;
+
+protected:
+    // Its pictures that are still being fetched or decoded never arrive.
+    void onDispose() override;
 
 private:
     class Document;
     std::unique_ptr<Document> document_;
+    Handle layOut_;
 };
 
 }  // namespace brakkon

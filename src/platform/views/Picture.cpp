@@ -2,6 +2,7 @@
 
 #include "base/Url.h"
 #include "platform/Http.h"
+#include "platform/PictureDecoder.h"
 #include "platform/Platform.h"
 
 namespace brakkon {
@@ -20,22 +21,31 @@ void Picture::load(const std::string& source) {
     load_.cancel();
     source_ = source;
     if (isWebAddress(source)) {
-        const auto onAnswer = [this](const HttpResponse& answer) {
-            finishLoad(answer.ok ? answer.body : ByteView(), Bitmap::kMostOutsidePixels);
-        };
-        load_ = platform().http().send({.url = source}, {this, onAnswer});
+        load_ = platform().http().send({.url = source}, {this, &Picture::onFetched});
     } else {
+        // The game's own files, which it knows to be small.
         const auto onRead = [this](const std::optional<Bytes>& file) {
-            finishLoad(file ? *file : ByteView(), std::numeric_limits<std::int64_t>::max());
+            finishLoad(file ? Bitmap::decode(*file) : std::nullopt);
         };
         load_ = platform().loadFile(source, {this, onRead});
     }
 }
 
-void Picture::finishLoad(ByteView file, std::int64_t mostPixels) {
-    auto bitmap = Bitmap::decode(file, mostPixels);
+void Picture::onFetched(const HttpResponse& answer) {
+    // Only the header is read here; the pixels are decoded away from the frames.
+    const std::optional<Size> size = answer.ok ? PictureDecoder::sizeOf(answer.body) : std::nullopt;
+    if (!size) return finishLoad(std::nullopt);
+    const auto onDecoded = [this](PictureDecoder::Pictures& pictures) {
+        finishLoad(pictures.empty() ? std::nullopt : std::optional(std::move(pictures.front())));
+    };
+    load_ = platform().pictures().decode({std::make_shared<const Bytes>(answer.body), *size, {*size}},
+                                         {this, onDecoded});
+}
+
+void Picture::finishLoad(std::optional<Bitmap> bitmap) {
+    const bool isLoaded = bitmap.has_value();
     if (bitmap) setBitmap(std::move(*bitmap));
-    loaded.emit(bitmap.has_value());
+    loaded.emit(isLoaded);
 }
 
 }  // namespace brakkon

@@ -1,0 +1,160 @@
+// What a web page's pictures cost a frame: the worst frame while a page of many large ones loads, and a
+// frame of a page scrolled across the line where one tall picture ends and the next begins.
+#include <cstdlib>
+#include <ctime>
+
+#include "Comparison.h"
+#include "engine/VexelView.h"
+#include "platform/Gpu.h"
+#include "platform/Loop.h"
+#include "platform/PictureDecoder.h"
+#include "platform/Pixel.h"
+#include "platform/Stage.h"
+#include "platform/views/WebView.h"
+#include "support/HttpServer.h"
+#include "support/Pictures.h"
+#include "support/ViewHarness.h"
+
+namespace brakkon::bench {
+namespace {
+
+// A notice's view on a stage of 800 by 480.
+constexpr Size kView{712, 384};
+constexpr int kLargePictures = 64;
+// About 16 KiB of file each.
+constexpr Size kLarge{2048, 2048};
+constexpr Size kTall{700, 5900};
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+// More than any load takes.
+constexpr int kMostFrames = 3000;
+
+// The processor time of the loop's thread alone: the pictures are decoded on another, and on a busy
+// machine the slowest frame by the clock is only the one that had to wait for a core.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Pages : test::WithHttpServer, test::ViewHarness {
+    Pages() {
+        Bitmap veilPicture({view->_width, view->_height});
+        for (int y = 0; y < veilPicture.height(); ++y)
+            std::ranges::fill(veilPicture.row(y), pixel::of(0x4A5AA0, 160));
+        veil.setImage(veilPicture);
+        gpu.setRasterising(true);
+    }
+
+    // As the loop runs it: what has arrived, then the frame, which is over once it has been rasterised.
+    double frame() {
+        const double start = threadSeconds();
+        while (loop.pump()) {
+        }
+        clock().advance(Millis(1000 / Loop::kFramesPerSecond));
+        loop.runFrame();
+        gpu.finish();
+        return threadSeconds() - start;
+    }
+
+    void drawVeil() {
+        view->draw(veil, Placement{});
+        gpu.finish();
+    }
+
+    Ref<WebView> open(const std::string& path) {
+        const auto page = make<WebView>(kView);
+        platform().stage().addChild(page);
+        page->loadURL(server.address(path));
+        return page;
+    }
+
+    test::Serving serving{server};
+    Gpu& gpu = platform().gpu();
+    Loop& loop = platform().loop();
+    PictureDecoder& decoder = platform().pictures();
+    TextureElement veil;
+};
+
+// From the page's address until every picture has arrived and the one in view is drawn.
+void loadLargePictures(benchmark::State& state, Pages& pages) {
+    const std::string large = test::solidPng(kLarge, kRed);
+    std::string html;
+    for (int i = 0; i < kLargePictures; ++i) {
+        const std::string name = "large" + std::to_string(i) + ".png";
+        pages.server.answers["/" + name] = {large};
+        html += "<img src=" + name + ">";
+    }
+    pages.server.answers["/pictures"] = {html};
+
+    const auto worstFrame = [&] {
+        pages.server.requests.clear();
+        const Ref<WebView> page = pages.open("/pictures");
+        double worst = 0;
+        for (int quiet = 0, frames = 0; quiet < 3 && frames < kMostFrames; ++frames) {
+            worst = std::max(worst, pages.frame());
+            const bool isDone =
+                pages.server.requests.size() == kLargePictures + 1 && !pages.decoder.isWorking();
+            quiet = isDone ? quiet + 1 : 0;
+        }
+        if (pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2) != kRed)
+            state.SkipWithError("The first picture is not drawn.");
+        page->dispose();
+        pages.settle();
+        return worst;
+    };
+    compareTimed(state, 6, worstFrame, [&] { pages.drawVeil(); });
+}
+
+// A finger on the page moves it up and down across the boundary.
+void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
+    pages.server.answers["/red.png"] = {test::solidPng(kTall, kRed)};
+    pages.server.answers["/blue.png"] = {test::solidPng(kTall, kBlue)};
+    pages.server.answers["/event"] = {
+        "<body style='margin: 0'><img src=red.png style='display: block'>"
+        "<img src=blue.png style='display: block'></body>"};
+    const Ref<WebView> page = pages.open("/event");
+    pages.settle();
+    // From the top of the page to where the boundary is in the middle of the view.
+    Stage& stage = platform().stage();
+    for (int scrolled = 0; scrolled < kTall.height - kView.height / 2; scrolled += 300) {
+        stage.press({356, 350});
+        pages.step();
+        stage.move({356, 350.0 - std::min(300, kTall.height - kView.height / 2 - scrolled)});
+        pages.step();
+        stage.release({356, 50});
+        pages.step();
+    }
+    stage.press({356, 200});
+    for (int i = 0; i < 4; ++i) pages.frame();
+    const Bitmap shown = pages.gpu.readPixels();
+    if (shown.pixel(350, 150) != kRed || shown.pixel(350, 250) != kBlue)
+        return state.SkipWithError("The two pictures are not both in view.");
+
+    int frames = 0;
+    compareTimed(
+        state, 6,
+        [&] {
+            // 16 pixels a frame, 4 frames each way.
+            stage.move({356, 200.0 + 16 * (frames++ / 4 % 2 == 0 ? frames % 4 : 4 - frames % 4)});
+            return pages.frame();
+        },
+        [&] { pages.drawVeil(); });
+    stage.release({356, 200});
+}
+
+void PagePictures(benchmark::State& state) {
+    // Or the rasteriser would draw on threads of its own, whose time the frames would not count.
+    if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
+        return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    Pages pages;
+    if (state.range(0) == 0) {
+        loadLargePictures(state, pages);
+    } else {
+        scrollAcrossTallPictures(state, pages);
+    }
+}
+BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace brakkon::bench

@@ -1,0 +1,97 @@
+// Decodes pictures from outside the game on a thread of its own, so that a large one never holds up a
+// frame. Only a file and the sizes wanted go there, and only pixels come back, as an event of the loop;
+// nothing else of the game is touched from that thread.
+//
+//     if (const std::optional<Size> size = PictureDecoder::sizeOf(*file))
+//         load_ = platform().pictures().decode({file, *size, {{55, 55}}}, {this, &Row::onDecoded});
+//
+// The one thread takes one order at a time, so at most one picture is held at its full size (no more than
+// Bitmap::kMostOutsidePixels) while it is scaled; the orders that wait hold only their files.
+//
+// An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
+// pixels are thrown away when they are done.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "base/Callback.h"
+#include "platform/Bitmap.h"
+#include "platform/Loop.h"
+
+namespace brakkon {
+
+class PictureDecoder final : public EventSource {
+public:
+    struct Order {
+        std::shared_ptr<const Bytes> file;
+        // The size that its header claims; a file that decodes to any other size is refused.
+        Size size;
+        // The sizes at which it is drawn. The file is decoded once for all of them.
+        std::vector<Size> drawn;
+    };
+
+    // The pictures in the order of `drawn`, or none when the file cannot be decoded to its size, or when
+    // decoding or scaling it fails in any other way, memory running out included.
+    using Pictures = std::vector<Bitmap>;
+
+    explicit PictureDecoder(Loop& loop);
+    ~PictureDecoder() override;
+
+    // The size that a file from outside claims in its header, read without decoding it; nothing when it
+    // cannot be decoded (PictureFile) or claims more than Bitmap::kMostOutsidePixels.
+    static std::optional<Size> sizeOf(ByteView file);
+
+    // The file is read no larger than Bitmap::kMostOutsidePixels.
+    Handle decode(Order order, Callback<Pictures&> onDone);
+
+    bool poll() override;
+    void watch(std::vector<pollfd>& descriptors) override;
+    // Also while a picture is decoded whose order has ended, since its pixels are let go of only when
+    // they come back.
+    bool isWorking() const override { return unanswered_ > 0; }
+    // How many orders wait for the worker, not yet started: for tests.
+    std::size_t queued() const;
+
+private:
+    struct Request;
+    struct Task {
+        std::uint64_t serial;
+        Order order;
+    };
+    struct Result {
+        std::uint64_t serial;
+        Pictures pictures;
+    };
+
+    static Pictures decodeAll(const Order& order);
+    void work(const std::stop_token& stop);
+    void forget(std::uint64_t serial);
+
+    Loop& loop_;
+    std::uint64_t nextSerial_ = 0;
+    // Only on the loop's thread: what has not answered yet.
+    std::map<std::uint64_t, std::shared_ptr<Request>> waiting_;
+    // Tasks given to the worker that it has not given back.
+    int unanswered_ = 0;
+
+    // Shared with the worker, under the lock.
+    mutable std::mutex lock_;
+    std::condition_variable_any wake_;
+    std::deque<Task> tasks_;
+    std::vector<Result> results_;
+
+    // Readable while results wait for the loop.
+    int signal_;
+    // Last, so that it is joined before the rest goes.
+    std::jthread worker_;
+};
+
+}  // namespace brakkon
