@@ -70,7 +70,7 @@ public:
 
         const sandbox::Weapon& own = catalogue.defaultWeapon(model);
         fire(own, own);
-        for (const sandbox::Weapon* item : items) fire(*item, item->missile.empty() ? own : *item);
+        for (const sandbox::Weapon* item : items) fire(*item, item->missile ? *item : own);
         if (player_.awaitOwnTurn()) player_.referee().forfeit(player_.referee().side(1).wid());
         if (!testing::Test::HasFailure()) player_.awaitResult();
     }
@@ -92,7 +92,7 @@ private:
         }
         // A teleport comes last: it may leave the tank too near the enemy for another shot.
         std::ranges::stable_partition(items,
-                                      [](const auto* item) { return item->missile != "TeleportMissile"; });
+                                      [](const auto* item) { return !item->fires("TeleportMissile"); });
         server_.accounts().change(server_.widOf(1), [&](sandbox::Account& account) {
             account.tanks = {tank};
             account.tankId = tank.id;
