@@ -1,13 +1,18 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "OfflineScene.h"
 #include "base/Numbers.h"
 #include "battle/hud/ControlUI.h"
 #include "battle/missiles/FlightPath.h"
+#include "battle/missiles/Missile.h"
 #include "net/Listeners.h"
 #include "sandbox/match/Flight.h"
+#include "screens/startup/Preload.h"
+#include "support/PageHarness.h"
 
 namespace brakkon::test {
 namespace {
@@ -85,6 +90,117 @@ TEST(FlightPath, IsTheRefereesToThePixel) {
             for (const int power : {1, 64, sandbox::kFullPower}) {
                 for (const int wind : {-kStrongestWind, kStrongestWind})
                     ASSERT_TRUE(fliesAlike(from, degrees, power, wind));
+            }
+        }
+    }
+}
+
+// The plain shell of a served battle, watched frame by frame where the game would draw it.
+class WatchedShell final : public Missile {
+public:
+    WatchedShell(Tank& shooter, const WeaponData& weapon) : Missile(shooter, "", "Missile", weapon) {}
+
+    struct Watch {
+        // Where it is drawn in each frame, but that of its end.
+        std::vector<Point> frames;
+        // Where it arrives, if it does.
+        std::optional<Point> arrival;
+        // The frames until it arrives or its path ends, that frame included.
+        int frameCount = 0;
+    };
+
+    Watch fly() {
+        Watch watch;
+        while (!arrival_ && !isDisposed()) {
+            process();
+            ++watch.frameCount;
+            if (!isDisposed() && !arrival_) watch.frames.push_back(position);
+        }
+        watch.arrival = arrival_;
+        return watch;
+    }
+
+private:
+    void startHitProcess(Point at) override { arrival_ = at; }
+    void explosionNetwork() override {}
+
+    std::optional<Point> arrival_;
+};
+
+// How the client shows a plain shell whose flight the referee has judged: the stride, where each frame draws
+// it, whether and when it arrives, and how long it flies. Unless it strikes, it ends where the client gives
+// it up, and has no explosion point.
+testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbox::Aim aim, int wind,
+                                       std::optional<std::size_t> strike) {
+    BattleScene& scene = shooter.gameScene;
+    const std::vector<sandbox::Spot> path = sandbox::pathOf(from, aim, wind, scene.mapWidth, scene.mapHeight);
+    const auto leftEdge = std::ranges::find_if(path, [](sandbox::Spot at) { return at.x < 0; });
+    const std::size_t givenUp = std::min<std::size_t>(leftEdge - path.begin(), path.size() - 1);
+    const sandbox::Flight judged(path, strike.value_or(givenUp), strike.has_value());
+
+    scene.wind = wind * MatchListener::kWindScale;
+    const auto shell = make<WatchedShell>(shooter, shooter.defaultWd);
+    if (strike) shell->explosions = {{.explosionPosX = judged.end.x, .explosionPosY = judged.end.y}};
+    shell->setTrack({1, from.x, from.y, aim.angle, aim.power});
+    const FlightPath client({{1.0 * from.x, 1.0 * from.y},
+                             aim.angle,
+                             FlightPath::powerOf(FlightPath::hundredthOf(aim.power)),
+                             scene.wind},
+                            {scene.mapWidth, scene.mapHeight});
+    const WatchedShell::Watch shown = shell->fly();
+
+    std::vector<sandbox::Spot> drawn;
+    for (const Point at : shown.frames) drawn.push_back({toInt32(at.x), toInt32(at.y)});
+    std::vector<sandbox::Spot> expected;
+    for (std::size_t frame = 1; frame <= drawn.size(); ++frame)
+        expected.push_back(path[std::min(frame * judged.stride, path.size() - 1)]);
+
+    const auto failure = [&] {
+        return testing::AssertionFailure()
+               << "from " << from.x << ", " << from.y << " at " << aim.angle << " degrees, power "
+               << aim.power << ", wind " << wind << ", " << path.size() << " points, striking at "
+               << (strike ? std::to_string(*strike) : "none") << ": ";
+    };
+    if (client.stride() != judged.stride)
+        return failure() << "strides " << client.stride() << " and " << judged.stride;
+    if (drawn != expected) return failure() << "drawn elsewhere";
+    if (shown.arrival.has_value() != judged.arrival.has_value())
+        return failure() << (shown.arrival ? "arrives, unlike the judgement"
+                                           : "flies on, unlike the judgement");
+    if (judged.arrival && static_cast<std::size_t>(shown.frameCount) * judged.stride != *judged.arrival)
+        return failure() << "arrives in frame " << shown.frameCount << ", not with point " << *judged.arrival;
+    if (judged.duration < shown.frameCount * sandbox::kFrame)
+        return failure() << "flies " << shown.frameCount << " frames, longer than the judged "
+                         << judged.duration << " ms";
+    return testing::AssertionSuccess();
+}
+
+// The referee decides each shot by the flight that the client will show, so both must fly it alike.
+TEST(FlightPath, IsShownAsTheRefereeJudgesIt) {
+    PageHarness game;
+    pushPreload();
+    const auto scene = make<OfflineScene>(true);
+    scene->open(TankList::getInstance().getTank("Balancer")->id);
+    game.step(15);
+    Tank& shooter = *scene->gameLayer->tanks[0];
+
+    const auto pointsOf = [&](sandbox::Spot from, sandbox::Aim aim, int wind) {
+        return sandbox::pathOf(from, aim, wind, scene->mapWidth, scene->mapHeight).size();
+    };
+    // Level shots of every length up to the width of the map, for every stride that such a length takes.
+    for (int x = 0; x <= scene->mapWidth + 300; ++x) {
+        const std::size_t points = pointsOf({x, 100}, {0, 64}, 0);
+        for (const std::optional<std::size_t> strike : {std::optional<std::size_t>(), {points / 2}})
+            ASSERT_TRUE(showsAsJudged(shooter, {x, 100}, {0, 64}, 0, strike));
+    }
+    // Every way up and down, in the wind, striking anywhere along the way.
+    for (const int power : {1, 29, 64, 100, sandbox::kFullPower}) {
+        for (int degrees = 0; degrees <= 360; degrees += 10) {
+            for (const int wind : {-5, 0, 5}) {
+                const std::size_t points = pointsOf({640, 500}, {degrees, power}, wind);
+                ASSERT_TRUE(showsAsJudged(shooter, {640, 500}, {degrees, power}, wind, std::nullopt));
+                for (std::size_t strike = 0; strike < points; strike += std::max<std::size_t>(points / 10, 1))
+                    ASSERT_TRUE(showsAsJudged(shooter, {640, 500}, {degrees, power}, wind, strike));
             }
         }
     }
