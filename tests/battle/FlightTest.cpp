@@ -11,8 +11,6 @@
 #include "battle/missiles/Missile.h"
 #include "net/Listeners.h"
 #include "sandbox/match/Flight.h"
-#include "screens/startup/Preload.h"
-#include "support/PageHarness.h"
 
 namespace brakkon::test {
 namespace {
@@ -178,10 +176,7 @@ testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbo
 // The referee decides each shot by the flight that the client will show, so both must fly it alike.
 TEST(FlightPath, IsShownAsTheRefereeJudgesIt) {
     PageHarness game;
-    pushPreload();
-    const auto scene = make<OfflineScene>(true);
-    scene->open(TankList::getInstance().getTank("Balancer")->id);
-    game.step(15);
+    const auto scene = startBattle(game, true);
     Tank& shooter = *scene->gameLayer->tanks[0];
 
     const auto pointsOf = [&](sandbox::Spot from, sandbox::Aim aim, int wind) {

@@ -3,18 +3,13 @@
 
 #include "OfflineScene.h"
 #include "battle/map/GeoLayer.h"
-#include "screens/startup/Preload.h"
-#include "support/PageHarness.h"
 
 namespace brakkon::test {
 namespace {
 
 TEST(OfflineBattle, ASalvoBurstsOnTheGroundHurtsTheTargetAndCarvesNothing) {
     PageHarness game;
-    pushPreload();
-    const auto scene = make<OfflineScene>(false);
-    scene->open(TankList::getInstance().getTank("Balancer")->id);
-    game.step(15);
+    const auto scene = startBattle(game, false);
     const auto& layer = static_cast<OfflineLayer&>(*scene->gameLayer);
     const int ground = scene->geoLayer->getTopPoint(600, 700);
 

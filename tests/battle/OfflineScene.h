@@ -9,6 +9,8 @@
 #include "battle/tank/GunBarrel.h"
 #include "data/MapList.h"
 #include "data/TankList.h"
+#include "screens/startup/Preload.h"
+#include "support/PageHarness.h"
 
 namespace brakkon::test {
 
@@ -57,5 +59,14 @@ struct OfflineScene : BattleScene {
 
     const bool isServed;
 };
+
+// Two Balancers, on a game's view, once the battle has begun.
+inline Ref<OfflineScene> startBattle(PageHarness& game, bool isServed) {
+    pushPreload();
+    const auto scene = make<OfflineScene>(isServed);
+    scene->open(TankList::getInstance().getTank("Balancer")->id);
+    game.step(15);
+    return scene;
+}
 
 }  // namespace brakkon::test
