@@ -100,17 +100,14 @@ std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHei
 
 namespace {
 
-// Where the shell strikes the ground or a tank, or else where the client gives it up.
-Flight flightOver(const Battlefield& field, std::vector<Spot> path) {
-    Fuse fuse;
+// Where the shell first strikes, or else where the client gives it up.
+template <class Strikes>
+Flight flightOver(std::vector<Spot> path, Strikes strikes) {
     std::size_t index = 0;
     bool hasStruck = false;
     // The client gives up a shell that crosses the left edge, even if the wind would bring it back.
     for (; index + 1 < path.size() && path[index].x >= 0; ++index) {
-        const Spot behind = path[index - std::min(index, kHeadingSpan / 2)];
-        const Spot ahead = path[std::min(index + kHeadingSpan / 2, path.size() - 1)];
-        hasStruck =
-            field.terrain.isSolid(path[index]) || fuse.isSetOff(field.tanks, behind, path[index], ahead);
+        hasStruck = strikes(path, index);
         if (hasStruck) break;
     }
     return {std::move(path), index, hasStruck};
@@ -119,8 +116,16 @@ Flight flightOver(const Battlefield& field, std::vector<Spot> path) {
 }  // namespace
 
 Flight::Flight(const Battlefield& field, Spot start, Aim aim)
-    : Flight(
-          flightOver(field, pathOf(start, aim, field.wind, field.terrain.width(), field.terrain.height()))) {}
+    : Flight(flightOver(pathOf(start, aim, field.wind, field.terrain.width(), field.terrain.height()),
+                        [&field, fuse = Fuse()](const std::vector<Spot>& path, std::size_t index) mutable {
+                            const Spot behind = path[index - std::min(index, kHeadingSpan / 2)];
+                            const Spot ahead = path[std::min(index + kHeadingSpan / 2, path.size() - 1)];
+                            return field.terrain.isSolid(path[index]) ||
+                                   fuse.isSetOff(field.tanks, behind, path[index], ahead);
+                        })) {}
+
+Flight::Flight(std::vector<Spot> path)
+    : Flight(flightOver(std::move(path), [](const std::vector<Spot>&, std::size_t) { return false; })) {}
 
 Flight::Flight(std::vector<Spot> path, std::size_t last, bool isStruck)
     : end(path.at(last)), hasStruck(isStruck) {

@@ -31,6 +31,8 @@ std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHei
 
 struct Flight {
     Flight(const Battlefield& field, Spot start, Aim aim);
+    // A flight along the points of pathOf() that nothing stops: it ends where the client gives the shell up.
+    explicit Flight(std::vector<Spot> path);
     // A flight along the points of pathOf() that ends at the point of that index, striking there or not.
     Flight(std::vector<Spot> path, std::size_t last, bool isStruck);
 

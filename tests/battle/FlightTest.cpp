@@ -99,20 +99,17 @@ public:
     WatchedShell(Tank& shooter, const WeaponData& weapon) : Missile(shooter, "", "Missile", weapon) {}
 
     struct Watch {
-        // Where it is drawn in each frame, but that of its end.
+        // Where it is in each frame, until it arrives or is given up, that frame included.
         std::vector<Point> frames;
         // Where it arrives, if it does.
         std::optional<Point> arrival;
-        // The frames until it arrives or its path ends, that frame included.
-        int frameCount = 0;
     };
 
     Watch fly() {
         Watch watch;
         while (!arrival_ && !isDisposed()) {
             process();
-            ++watch.frameCount;
-            if (!isDisposed() && !arrival_) watch.frames.push_back(position);
+            watch.frames.push_back(position);
         }
         watch.arrival = arrival_;
         return watch;
@@ -125,16 +122,21 @@ private:
     std::optional<Point> arrival_;
 };
 
-// How the client shows a plain shell whose flight the referee has judged: the stride, where each frame draws
-// it, whether and when it arrives, and how long it flies. Unless it strikes, it ends where the client gives
-// it up, and has no explosion point.
+// How the client shows a plain shell whose flight the referee has judged: the stride, whether it arrives, and
+// where each frame draws it, to the last. Unless it strikes, the referee ends it where its own rule gives it
+// up, and it has no explosion point.
+//
+// Client and referee disagree on how long a flight lasts, and that is left as it is: the referee's duration
+// counts one frame past the last that the client shows for most flights (past the arrival, or past the last
+// point of a path that runs out), the same for most that are given up at the left edge, and more for one
+// that strikes but is never seen to arrive. It is never shorter, and that is all that is held of it here.
 testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbox::Aim aim, int wind,
                                        std::optional<std::size_t> strike) {
     BattleScene& scene = shooter.gameScene;
     const std::vector<sandbox::Spot> path = sandbox::pathOf(from, aim, wind, scene.mapWidth, scene.mapHeight);
-    const auto leftEdge = std::ranges::find_if(path, [](sandbox::Spot at) { return at.x < 0; });
-    const std::size_t givenUp = std::min<std::size_t>(leftEdge - path.begin(), path.size() - 1);
-    const sandbox::Flight judged(path, strike.value_or(givenUp), strike.has_value());
+    // Where the referee gives up a shell that strikes nothing, by its own rule.
+    const sandbox::Flight missed(path);
+    const sandbox::Flight judged = strike ? sandbox::Flight(path, *strike, true) : missed;
 
     scene.wind = wind * MatchListener::kWindScale;
     const auto shell = make<WatchedShell>(shooter, shooter.defaultWd);
@@ -149,9 +151,17 @@ testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbo
 
     std::vector<sandbox::Spot> drawn;
     for (const Point at : shown.frames) drawn.push_back({toInt32(at.x), toInt32(at.y)});
+    // The frames that the referee's rule gives: to the arrival, or else to the first drawn point at or past
+    // where the referee gives the shell up, unless the next stride would run off the end of the path first.
+    const std::size_t stride = judged.stride;
+    const std::size_t givenUp = missed.points.size() - 1;
+    const std::size_t frames =
+        judged.arrival
+            ? *judged.arrival / stride
+            : std::max<std::size_t>(std::min((givenUp + stride - 1) / stride, path.size() / stride), 1);
     std::vector<sandbox::Spot> expected;
-    for (std::size_t frame = 1; frame <= drawn.size(); ++frame)
-        expected.push_back(path[std::min(frame * judged.stride, path.size() - 1)]);
+    for (std::size_t frame = 1; frame <= frames; ++frame)
+        expected.push_back(path[std::min(frame * stride, path.size() - 1)]);
 
     const auto failure = [&] {
         return testing::AssertionFailure()
@@ -161,15 +171,17 @@ testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbo
     };
     if (client.stride() != judged.stride)
         return failure() << "strides " << client.stride() << " and " << judged.stride;
-    if (drawn != expected) return failure() << "drawn elsewhere";
     if (shown.arrival.has_value() != judged.arrival.has_value())
         return failure() << (shown.arrival ? "arrives, unlike the judgement"
                                            : "flies on, unlike the judgement");
-    if (judged.arrival && static_cast<std::size_t>(shown.frameCount) * judged.stride != *judged.arrival)
-        return failure() << "arrives in frame " << shown.frameCount << ", not with point " << *judged.arrival;
-    if (judged.duration < shown.frameCount * sandbox::kFrame)
-        return failure() << "flies " << shown.frameCount << " frames, longer than the judged "
-                         << judged.duration << " ms";
+    if (drawn != expected) {
+        const auto apart = std::ranges::mismatch(drawn, expected).in1 - drawn.begin();
+        return failure() << "shown in " << drawn.size() << " frames, not " << expected.size()
+                         << ", apart from frame " << apart + 1;
+    }
+    if (judged.duration < std::ssize(drawn) * sandbox::kFrame)
+        return failure() << "flies " << drawn.size() << " frames, longer than the judged " << judged.duration
+                         << " ms";
     return testing::AssertionSuccess();
 }
 
@@ -182,11 +194,14 @@ TEST(FlightPath, IsShownAsTheRefereeJudgesIt) {
     const auto pointsOf = [&](sandbox::Spot from, sandbox::Aim aim, int wind) {
         return sandbox::pathOf(from, aim, wind, scene->mapWidth, scene->mapHeight).size();
     };
-    // Level shots of every length up to the width of the map, for every stride that such a length takes.
+    // Level shots of every length up to the width of the map, for every stride that such a length takes, and
+    // to the left, given up at the edge at every point of a stride.
     for (int x = 0; x <= scene->mapWidth + 300; ++x) {
-        const std::size_t points = pointsOf({x, 100}, {0, 64}, 0);
-        for (const std::optional<std::size_t> strike : {std::optional<std::size_t>(), {points / 2}})
-            ASSERT_TRUE(showsAsJudged(shooter, {x, 100}, {0, 64}, 0, strike));
+        for (const int degrees : {0, 180}) {
+            const std::size_t points = pointsOf({x, 100}, {degrees, 64}, 0);
+            for (const std::optional<std::size_t> strike : {std::optional<std::size_t>(), {points / 2}})
+                ASSERT_TRUE(showsAsJudged(shooter, {x, 100}, {degrees, 64}, 0, strike));
+        }
     }
     // Every way up and down, in the wind, striking anywhere along the way.
     for (const int power : {1, 29, 64, 100, sandbox::kFullPower}) {
