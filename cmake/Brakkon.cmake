@@ -74,16 +74,26 @@ function(brakkon_headers name)
     endif()
 endfunction()
 
-# A library of a folder of src/layers.txt sees its own folder and the layers below it, but no screen sees another, so
-# that an include that points up the layers or across the screens does not compile.
+# A library of a folder of src/layers.txt sees its own folder and the layers below it, but none below a folder that
+# the file keeps apart from its own (no screen sees another), so that an include that points up the layers or across
+# the screens does not compile.
 function(brakkon_layer_headers name)
     file(RELATIVE_PATH layer ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     if(NOT layer IN_LIST BRAKKON_LAYERS)
         return()
     endif()
+    file(STRINGS ${PROJECT_SOURCE_DIR}/src/layers.txt apart REGEX "^apart:")
+    list(TRANSFORM apart REPLACE "^apart:" "")
+    separate_arguments(apart UNIX_COMMAND "${apart}")
+    set(away)
+    foreach(folder IN LISTS apart)
+        if(layer MATCHES "^${folder}")
+            set(away ${folder})
+        endif()
+    endforeach()
     set(visible)
     foreach(lower IN LISTS BRAKKON_LAYERS)
-        if(NOT lower STREQUAL layer AND NOT (lower MATCHES "^screens/" AND layer MATCHES "^screens/"))
+        if(NOT lower STREQUAL layer AND NOT (away AND lower MATCHES "^${away}"))
             list(APPEND visible ${lower}=src/${lower})
         endif()
         if(lower STREQUAL layer)
