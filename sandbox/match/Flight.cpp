@@ -57,7 +57,7 @@ private:
 };
 
 // The index at which the client, which looks only at every `stride`th point, lets the shell arrive.
-std::optional<std::size_t> arrival(const std::vector<Spot>& path, std::size_t stride, Spot end) {
+std::optional<std::size_t> arrivalOf(const std::vector<Spot>& path, std::size_t stride, Spot end) {
     for (std::size_t index = stride; index + stride < path.size(); index += stride) {
         const std::int64_t now = squaredDistance(path[index], end);
         const Spot next{path[index + stride].x, path[index].y};
@@ -98,24 +98,44 @@ std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHei
     return path;
 }
 
-Flight::Flight(const Battlefield& field, Spot start, Aim aim) {
-    std::vector<Spot> path = pathOf(start, aim, field.wind, field.terrain.width(), field.terrain.height());
-    Fuse fuse;
+namespace {
+
+// Where the shell first strikes, or else where the client gives it up.
+template <class Strikes>
+Flight flightOver(std::vector<Spot> path, Strikes strikes) {
     std::size_t index = 0;
+    bool hasStruck = false;
     // The client gives up a shell that crosses the left edge, even if the wind would bring it back.
     for (; index + 1 < path.size() && path[index].x >= 0; ++index) {
-        const Spot behind = path[index - std::min(index, kHeadingSpan / 2)];
-        const Spot ahead = path[std::min(index + kHeadingSpan / 2, path.size() - 1)];
-        hasStruck =
-            field.terrain.isSolid(path[index]) || fuse.isSetOff(field.tanks, behind, path[index], ahead);
+        hasStruck = strikes(path, index);
         if (hasStruck) break;
     }
-    end = path[index];
-    const std::size_t stride = toInt32(std::sqrt(path.size() + 1) * 0.8);
-    const std::optional<std::size_t> seen = hasStruck ? arrival(path, stride, end) : index;
+    return {std::move(path), index, hasStruck};
+}
+
+}  // namespace
+
+Flight::Flight(const Battlefield& field, Spot start, Aim aim)
+    : Flight(flightOver(pathOf(start, aim, field.wind, field.terrain.width(), field.terrain.height()),
+                        [&field, fuse = Fuse()](const std::vector<Spot>& path, std::size_t index) mutable {
+                            const Spot behind = path[index - std::min(index, kHeadingSpan / 2)];
+                            const Spot ahead = path[std::min(index + kHeadingSpan / 2, path.size() - 1)];
+                            return field.terrain.isSolid(path[index]) ||
+                                   fuse.isSetOff(field.tanks, behind, path[index], ahead);
+                        })) {}
+
+Flight::Flight(std::vector<Spot> path)
+    : Flight(flightOver(std::move(path), [](const std::vector<Spot>&, std::size_t) { return false; })) {}
+
+Flight::Flight(std::vector<Spot> path, std::size_t last, bool isStruck)
+    : end(path.at(last)), hasStruck(isStruck) {
+    // The client counts the launch point as well.
+    stride = toInt32(std::sqrt(path.size() + 1) * 0.8);
+    if (hasStruck) arrival = arrivalOf(path, stride, end);
+    const std::optional<std::size_t> seen = hasStruck ? arrival : last;
     isSeenToEnd = seen.has_value();
-    duration = static_cast<Millis>(std::max(index, seen.value_or(path.size())) / stride + 1) * kFrame;
-    path.resize(index + 1);
+    duration = static_cast<Millis>(std::max(last, seen.value_or(path.size())) / stride + 1) * kFrame;
+    path.resize(last + 1);
     points = std::move(path);
 }
 

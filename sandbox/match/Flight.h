@@ -2,6 +2,9 @@
 // pixel, so that the shell is seen to land where the referee says.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "sandbox/match/Battlefield.h"
 
 namespace brakkon::sandbox {
@@ -28,6 +31,10 @@ std::vector<Spot> pathOf(Spot start, Aim aim, int wind, int mapWidth, int mapHei
 
 struct Flight {
     Flight(const Battlefield& field, Spot start, Aim aim);
+    // A flight along the points of pathOf() that nothing stops: it ends where the client gives the shell up.
+    explicit Flight(std::vector<Spot> path);
+    // A flight along the points of pathOf() that ends at the point of that index, striking there or not.
+    Flight(std::vector<Spot> path, std::size_t last, bool isStruck);
 
     // From the start to `end`.
     std::vector<Spot> points;
@@ -39,6 +46,11 @@ struct Flight {
     bool isSeenToEnd = false;
     // How long the client shows it flying.
     Millis duration = 0;
+    // How many points the client's shell moves on in each frame.
+    std::size_t stride = 1;
+    // Of one that strikes: the index of the point at which the client shows it arrive, if it does. It is one
+    // that the shell is drawn on, a multiple of the stride.
+    std::optional<std::size_t> arrival;
 };
 
 // That aim, or the nearest whose landing the client shows.

@@ -16,7 +16,7 @@ Message repair(Tank& tank) {
 
 Loadout armamentOf(const Weapon& own, const Weapon* item) {
     if (!item) return {&own, 0, own.shots};
-    if (!item->missile.empty()) return {item, item->itemIndex, item->shots, item->rate()};
+    if (item->missile) return {item, item->itemIndex, item->shots, item->rate()};
     if (item->option.empty()) return {&own, item->itemIndex, own.shots * item->shots, item->rate()};
     return {&own, item->itemIndex, own.shots};
 }

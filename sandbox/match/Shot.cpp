@@ -51,7 +51,7 @@ Shot::Shot(Battlefield& battlefield, Tank& firingTank, const Loadout& loadout, A
 }
 
 std::vector<Track> Shot::launch(Aim aim) {
-    if (!weapon.fires("DefaultMissile")) aim = visibleAim(field, shooter.muzzle(), aim);
+    if (!weapon.firesPlainShell()) aim = visibleAim(field, shooter.muzzle(), aim);
     if (!weapon.isSalvo) return {{nextSequence(), shooter.muzzle(), aim}};
     std::vector<Track> tracks;
     for (const WeaponRow& row : weapon.missiles) {

@@ -25,7 +25,7 @@ std::optional<Status::Kind> Status::grantedBy(const Weapon& item) {
 
 std::optional<Status::Kind> Status::inflictedBy(const Weapon& weapon) {
     if (weapon.fires("PoisionBomberMissile")) return Poison;
-    if (weapon.fires("DefaultMissile") && weapon.turns > 0) return Stop;
+    if (weapon.firesPlainShell() && weapon.turns > 0) return Stop;
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "sandbox/core/Files.h"
@@ -29,12 +31,23 @@ WeaponRow readWeaponRow(const XmlNode& row) {
             row.integer("y"),     row.integer("delay"), row.has("rateSize") ? row.real("rateSize") : 1};
 }
 
+// As the game reads it: a name that no kind bears is the plain shell. It is told once on the log.
+std::optional<MissileKind> readMissile(const XmlNode& row) {
+    const std::string name = row.text("missileName");
+    if (name.empty()) return std::nullopt;
+    const std::optional<MissileKind> kind = MissileKind::named(name);
+    if (!kind)
+        fmt::print(stderr, "no kind of missile is called {}: {} fires the plain shell\n", name,
+                   row.text("name"));
+    return kind.value_or(MissileKind());
+}
+
 Weapon readWeapon(const XmlNode& row) {
     return {.name = row.text("name"),
             .itemIndex = row.flag("exWeapon") ? row.integer("itemIndex") : 0,
             .groups = row.text("group"),
             .cost = row.integer("slot"),
-            .missile = row.text("missileName"),
+            .missile = readMissile(row),
             .option = row.text("option"),
             .isSalvo = row.text("gunBarrel") == "BalancerGunBarrel",
             .width = row.integer("w"),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,18 @@ struct WeaponRow {
 struct Weapon {
     double rate() const { return damagePercent / 100.0; }
     // Whether its own missile is of that kind.
-    bool fires(MissileKind kind) const { return missile == kind.name(); }
+    bool fires(MissileKind kind) const { return missile == kind; }
+    // The first kind of the list, which flies the base path and bursts where it lands.
+    bool firesPlainShell() const { return fires(MissileKind()); }
 
     std::string name;
     // Of a special weapon: the item, the races that have it and the energy that it costs.
     int itemIndex = 0;
     std::string groups;
     int cost = 0;
-    // Empty for an item that fires no missile of its own.
-    std::string missile;
+    // None for an item that fires no missile of its own. A name that no kind bears is the plain shell, as in
+    // the game.
+    std::optional<MissileKind> missile;
     std::string option;
     bool isSalvo = false;
     // The crater's semi-axes.

@@ -1,6 +1,9 @@
 // A weapon: what fires it, how it looks and sounds, and the pattern of its missiles and explosions.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,28 @@ namespace brakkon {
 // The gun barrels that a weapon can name. The battle builds the object for each, as it does for each
 // `MissileKind`.
 enum class GunBarrelClass { DefaultGunBarrel, BalancerGunBarrel };
+
+// As the catalogue spells them, in the order of the classes.
+inline constexpr std::array<std::string_view, 2> kGunBarrelNames{"DefaultGunBarrel", "BalancerGunBarrel"};
+
+// Nothing for a name that no class bears.
+constexpr std::optional<GunBarrelClass> gunBarrelNamed(std::string_view name) {
+    const auto found = std::ranges::find(kGunBarrelNames, name);
+    if (found == kGunBarrelNames.end()) return std::nullopt;
+    return static_cast<GunBarrelClass>(found - kGunBarrelNames.begin());
+}
+
+// The keywords of a special weapon's `option` that the battle looks for.
+namespace option {
+inline constexpr std::string_view kAutoTrajectory = "AutoTrajectory";
+inline constexpr std::string_view kHPRepair = "HPRepair";
+inline constexpr std::string_view kShield = "Shield";
+inline constexpr std::string_view kDamageBooster = "DamageBooster";
+inline constexpr std::string_view kCounterAttack = "CounterAttack";
+inline constexpr std::string_view kInterceptor = "Interceptor";
+inline constexpr std::array kKeywords{kAutoTrajectory, kHPRepair,      kShield,
+                                      kDamageBooster,  kCounterAttack, kInterceptor};
+}  // namespace option
 
 // The item indexes that the client gives a meaning of their own.
 namespace item {

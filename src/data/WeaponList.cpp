@@ -19,8 +19,9 @@ MissileKind missileKind(const XmlNode& row) {
     return MissileKind::named(row.text("missileName")).value_or(MissileKind());
 }
 
-GunBarrelClass gunBarrelClass(std::string_view name) {
-    return name == "BalancerGunBarrel" ? GunBarrelClass::BalancerGunBarrel : GunBarrelClass::DefaultGunBarrel;
+// Likewise, the plain gun barrel.
+GunBarrelClass gunBarrelClass(const XmlNode& row) {
+    return gunBarrelNamed(row.text("gunBarrel")).value_or(GunBarrelClass::DefaultGunBarrel);
 }
 
 std::vector<MissileInfo> readMissiles(const XmlNode& weapon) {
@@ -52,7 +53,7 @@ WeaponData readWeapon(const XmlNode& row) {
         .name = row.text("name"),
         .itemIndex = row.integer("itemIndex"),
         .group = row.text("group"),
-        .gunBarrel = gunBarrelClass(row.text("gunBarrel")),
+        .gunBarrel = gunBarrelClass(row),
         .missile = missileKind(row),
         .sprName = row.text("sprName"),
         .effName = row.text("effName"),
@@ -114,14 +115,19 @@ WeaponList::Draw WeaponList::getRandomWeapon(const std::string& group, int wins)
 }
 
 void WeaponList::parse(const XmlNode& root) {
-    // Each name that no kind bears is reported once, with the first weapon that gives it.
+    // Each class name that no class bears is reported once, with the first weapon that gives it.
     std::set<std::string> strangers;
+    const auto report = [&](const std::string& name, bool isKnown, const char* what,
+                            const WeaponData& weapon) {
+        if (!name.empty() && !isKnown && strangers.insert(name).second)
+            Debug::error(fmt::format("no {} is called {}: {} takes the plain one", what, name, weapon.name));
+    };
     for (const XmlNode& row : root.children("weapon")) {
         WeaponData weapon = readWeapon(row);
         const std::string missile = row.text("missileName");
-        if (!missile.empty() && weapon.missile.name() != missile && strangers.insert(missile).second)
-            Debug::error(fmt::format("no kind of missile is called {}: {} fires the plain shell", missile,
-                                     weapon.name));
+        report(missile, MissileKind::named(missile).has_value(), "kind of missile", weapon);
+        const std::string barrel = row.text("gunBarrel");
+        report(barrel, gunBarrelNamed(barrel).has_value(), "gun barrel", weapon);
         WeaponData& record =
             row.flag("exWeapon") ? special_[keyOf(weapon.itemIndex, weapon.group)] : normal_[weapon.name];
         record = std::move(weapon);

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "OfflineScene.h"
 #include "base/Numbers.h"
 #include "battle/hud/ControlUI.h"
 #include "battle/missiles/FlightPath.h"
+#include "battle/missiles/Missile.h"
 #include "net/Listeners.h"
 #include "sandbox/match/Flight.h"
 
@@ -85,6 +88,129 @@ TEST(FlightPath, IsTheRefereesToThePixel) {
             for (const int power : {1, 64, sandbox::kFullPower}) {
                 for (const int wind : {-kStrongestWind, kStrongestWind})
                     ASSERT_TRUE(fliesAlike(from, degrees, power, wind));
+            }
+        }
+    }
+}
+
+// The plain shell of a served battle, watched frame by frame where the game would draw it.
+class WatchedShell final : public Missile {
+public:
+    WatchedShell(Tank& shooter, const WeaponData& weapon) : Missile(shooter, "", "Missile", weapon) {}
+
+    struct Watch {
+        // Where it is in each frame, until it arrives or is given up, that frame included.
+        std::vector<Point> frames;
+        // Where it arrives, if it does.
+        std::optional<Point> arrival;
+    };
+
+    Watch fly() {
+        Watch watch;
+        while (!arrival_ && !isDisposed()) {
+            process();
+            watch.frames.push_back(position);
+        }
+        watch.arrival = arrival_;
+        return watch;
+    }
+
+private:
+    void startHitProcess(Point at) override { arrival_ = at; }
+    void explosionNetwork() override {}
+
+    std::optional<Point> arrival_;
+};
+
+// How the client shows a plain shell whose flight the referee has judged: the stride, whether it arrives, and
+// where each frame draws it, to the last. Unless it strikes, the referee ends it where its own rule gives it
+// up, and it has no explosion point.
+//
+// Client and referee disagree on how long a flight lasts, and that is left as it is: the referee's duration
+// counts one frame past the last that the client shows for most flights (past the arrival, or past the last
+// point of a path that runs out), the same for most that are given up at the left edge, and more for one
+// that strikes but is never seen to arrive. It is never shorter, and that is all that is held of it here.
+testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbox::Aim aim, int wind,
+                                       std::optional<std::size_t> strike) {
+    BattleScene& scene = shooter.gameScene;
+    const std::vector<sandbox::Spot> path = sandbox::pathOf(from, aim, wind, scene.mapWidth, scene.mapHeight);
+    // Where the referee gives up a shell that strikes nothing, by its own rule.
+    const sandbox::Flight missed(path);
+    const sandbox::Flight judged = strike ? sandbox::Flight(path, *strike, true) : missed;
+
+    scene.wind = wind * MatchListener::kWindScale;
+    const auto shell = make<WatchedShell>(shooter, shooter.defaultWd);
+    if (strike) shell->explosions = {{.explosionPosX = judged.end.x, .explosionPosY = judged.end.y}};
+    shell->setTrack({1, from.x, from.y, aim.angle, aim.power});
+    const FlightPath client({{1.0 * from.x, 1.0 * from.y},
+                             aim.angle,
+                             FlightPath::powerOf(FlightPath::hundredthOf(aim.power)),
+                             scene.wind},
+                            {scene.mapWidth, scene.mapHeight});
+    const WatchedShell::Watch shown = shell->fly();
+
+    std::vector<sandbox::Spot> drawn;
+    for (const Point at : shown.frames) drawn.push_back({toInt32(at.x), toInt32(at.y)});
+    // The frames that the referee's rule gives: to the arrival, or else to the first drawn point at or past
+    // where the referee gives the shell up, unless the next stride would run off the end of the path first.
+    const std::size_t stride = judged.stride;
+    const std::size_t givenUp = missed.points.size() - 1;
+    const std::size_t frames =
+        judged.arrival
+            ? *judged.arrival / stride
+            : std::max<std::size_t>(std::min((givenUp + stride - 1) / stride, path.size() / stride), 1);
+    std::vector<sandbox::Spot> expected;
+    for (std::size_t frame = 1; frame <= frames; ++frame)
+        expected.push_back(path[std::min(frame * stride, path.size() - 1)]);
+
+    const auto failure = [&] {
+        return testing::AssertionFailure()
+               << "from " << from.x << ", " << from.y << " at " << aim.angle << " degrees, power "
+               << aim.power << ", wind " << wind << ", " << path.size() << " points, striking at "
+               << (strike ? std::to_string(*strike) : "none") << ": ";
+    };
+    if (client.stride() != judged.stride)
+        return failure() << "strides " << client.stride() << " and " << judged.stride;
+    if (shown.arrival.has_value() != judged.arrival.has_value())
+        return failure() << (shown.arrival ? "arrives, unlike the judgement"
+                                           : "flies on, unlike the judgement");
+    if (drawn != expected) {
+        const auto apart = std::ranges::mismatch(drawn, expected).in1 - drawn.begin();
+        return failure() << "shown in " << drawn.size() << " frames, not " << expected.size()
+                         << ", apart from frame " << apart + 1;
+    }
+    if (judged.duration < std::ssize(drawn) * sandbox::kFrame)
+        return failure() << "flies " << drawn.size() << " frames, longer than the judged " << judged.duration
+                         << " ms";
+    return testing::AssertionSuccess();
+}
+
+// The referee decides each shot by the flight that the client will show, so both must fly it alike.
+TEST(FlightPath, IsShownAsTheRefereeJudgesIt) {
+    PageHarness game;
+    const auto scene = startBattle(game, true);
+    Tank& shooter = *scene->gameLayer->tanks[0];
+
+    const auto pointsOf = [&](sandbox::Spot from, sandbox::Aim aim, int wind) {
+        return sandbox::pathOf(from, aim, wind, scene->mapWidth, scene->mapHeight).size();
+    };
+    // Level shots of every length up to the width of the map, for every stride that such a length takes, and
+    // to the left, given up at the edge at every point of a stride.
+    for (int x = 0; x <= scene->mapWidth + 300; ++x) {
+        for (const int degrees : {0, 180}) {
+            const std::size_t points = pointsOf({x, 100}, {degrees, 64}, 0);
+            for (const std::optional<std::size_t> strike : {std::optional<std::size_t>(), {points / 2}})
+                ASSERT_TRUE(showsAsJudged(shooter, {x, 100}, {degrees, 64}, 0, strike));
+        }
+    }
+    // Every way up and down, in the wind, striking anywhere along the way.
+    for (const int power : {1, 29, 64, 100, sandbox::kFullPower}) {
+        for (int degrees = 0; degrees <= 360; degrees += 10) {
+            for (const int wind : {-5, 0, 5}) {
+                const std::size_t points = pointsOf({640, 500}, {degrees, power}, wind);
+                ASSERT_TRUE(showsAsJudged(shooter, {640, 500}, {degrees, power}, wind, std::nullopt));
+                for (std::size_t strike = 0; strike < points; strike += std::max<std::size_t>(points / 10, 1))
+                    ASSERT_TRUE(showsAsJudged(shooter, {640, 500}, {degrees, power}, wind, strike));
             }
         }
     }

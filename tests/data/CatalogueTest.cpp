@@ -92,10 +92,11 @@ TEST_F(CatalogueTest, AWeaponScalesItsPercentagesAndFallsBackToTheDefaultClasses
         </weapon>
         <weapon name="B" gunBarrel="Catapult" missileName="Cow"/>
         <weapon name="C" missileName="Cow"/> <weapon name="D" missileName="volcanoMissile"/> <weapon name="E"/>)");
-    // Once for each name that no kind bears; a row without one takes the plain shell without a word.
+    // Once for each name that no class bears; a row without one takes the plain class without a word.
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(log, AllOf(HasSubstr(" Cow: B "), HasSubstr(" volcanoMissile: D ")));
-    EXPECT_EQ(std::ranges::count(log, '\n'), 2);
+    EXPECT_THAT(log,
+                AllOf(HasSubstr(" Catapult: B "), HasSubstr(" Cow: B "), HasSubstr(" volcanoMissile: D ")));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 3);
 
     const WeaponData& known = *weapons.getWeapon("A");
     EXPECT_DOUBLE_EQ(known.damageRate, 0.12);

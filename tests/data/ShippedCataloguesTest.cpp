@@ -3,12 +3,14 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "base/XmlNode.h"
 #include "data/AvataList.h"
 #include "data/MessageList.h"
 #include "data/MyInfo.h"
 #include "data/ShippedData.h"
 #include "data/WeaponEffectList.h"
 #include "engine/ArrayUtil.h"
+#include "platform/Files.h"
 
 namespace brakkon::test {
 namespace {
@@ -49,6 +51,27 @@ TEST_F(ShippedCatalogues, EveryWeaponCanBeFiredAndEveryBattleClassIsUsed) {
     }
     EXPECT_EQ(barrels.size(), 2U);
     EXPECT_EQ(missiles.size(), MissileKind::kCount);
+}
+
+// As the file spells them: the reader turns a class name that it does not know into the plain class.
+TEST_F(ShippedCatalogues, EveryNameThatTheWeaponsGiveToTheCodeIsKnownToIt) {
+    using IsKnown = bool (*)(const std::string&);
+    const std::pair<const char*, IsKnown> kNames[] = {
+        {"missileName", [](const std::string& name) { return MissileKind::named(name).has_value(); }},
+        {"gunBarrel", [](const std::string& name) { return gunBarrelNamed(name).has_value(); }},
+        {"option", [](const std::string& name) { return std::ranges::count(option::kKeywords, name) == 1; }},
+    };
+    const XmlNode file =
+        XmlNode::parse(asText(files::read(buildFolder() / "assets/data/WeaponList.xml").value()));
+    std::map<std::string, int> given;
+    for (const XmlNode& row : file.children("weapon")) {
+        for (const auto& [attribute, isKnown] : kNames) {
+            if (!row.has(attribute)) continue;
+            ++given[attribute];
+            EXPECT_TRUE(isKnown(row.text(attribute))) << row.text("name") << ": " << row.text(attribute);
+        }
+    }
+    EXPECT_THAT(given, ElementsAre(Pair("gunBarrel", 31), Pair("missileName", 31), Pair("option", 6)));
 }
 
 TEST_F(ShippedCatalogues, EachRaceHasThreeChoicesInEachSlotAndAWeaponForEach) {

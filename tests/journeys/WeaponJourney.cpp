@@ -70,7 +70,10 @@ public:
 
         const sandbox::Weapon& own = catalogue.defaultWeapon(model);
         fire(own, own);
-        for (const sandbox::Weapon* item : items) fire(*item, item->missile.empty() ? own : *item);
+        for (const sandbox::Weapon* item : items) {
+            fire(*item, item->missile ? *item : own);
+            if (item->fires("TickerMissile")) setOffAMine();
+        }
         if (player_.awaitOwnTurn()) player_.referee().forfeit(player_.referee().side(1).wid());
         if (!testing::Test::HasFailure()) player_.awaitResult();
     }
@@ -92,7 +95,7 @@ private:
         }
         // A teleport comes last: it may leave the tank too near the enemy for another shot.
         std::ranges::stable_partition(items,
-                                      [](const auto* item) { return item->missile != "TeleportMissile"; });
+                                      [](const auto* item) { return !item->fires("TeleportMissile"); });
         server_.accounts().change(server_.widOf(1), [&](sandbox::Account& account) {
             account.tanks = {tank};
             account.tankId = tank.id;
@@ -126,6 +129,37 @@ private:
             << "the computer's turn would end too soon";
         expectNothingLeft(MatchPlayer::scene()->layer());
         used.insert(chosen.name);
+    }
+
+    // One of the mines that a ticker has laid goes off: in the computer's turn if it walks onto one or digs
+    // one out, or else under the player's next shot.
+    void setOffAMine() {
+        SCOPED_TRACE("a mine");
+        const auto mines = [&] {
+            return std::ranges::count(player_.referee().field().charges, sandbox::Charge::Mine,
+                                      &sandbox::Charge::kind);
+        };
+        const auto laid = mines();
+        ASSERT_GT(laid, 0);
+        ASSERT_TRUE(player_.awaitOwnTurn());
+        if (mines() == laid) {
+            const sandbox::Battlefield& field = player_.referee().field();
+            const sandbox::Charge& mine =
+                *std::ranges::find(field.charges, sandbox::Charge::Mine, &sandbox::Charge::kind);
+            // A target whose centre is the mine.
+            sandbox::Tank target = field.tanks[1];
+            target.position = {mine.position.x, mine.position.y + target.position.y - target.centre().y};
+            player_.aim(sandbox::bestAim(field, player_.referee().turnTank(), target));
+            player_.release();
+            const auto isExploding = [] {
+                return MatchPlayer::scene()->layer().mines.find(
+                           [](const IMine& shown) { return shown.label == "Explosion"; }) != nullptr;
+            };
+            EXPECT_TRUE(game_.runUntil(isExploding, 10s));
+            game_.step(4);
+            game_.saveScreen("weapon-mine");
+        }
+        ASSERT_TRUE(game_.runUntil([&] { return mines() < laid; }, 10s));
     }
 
     Harness& game_;

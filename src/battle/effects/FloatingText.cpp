@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/tank/Tank.h"
 #include "engine/VexelView.h"
 #include "platform/Tweener.h"
 
@@ -83,10 +84,11 @@ void DamageMessage::render(VexelView& view) {
     GameObject::render(view);
 }
 
-Emoticon::Emoticon(int number, GameObject& tank)
+Emoticon::Emoticon(int number, Tank& tank)
     : FloatingText("icon_emoticon", std::to_string(number)),
       tank_(&tank),
       face_(make<SpriteElement>("popup_emotion", label)) {
+    tank.disposed.connect(this, [this] { dispose(); });
     launch(point_, tank.position + kBubbleAboveTank, kEmoticonTiming);
 }
 

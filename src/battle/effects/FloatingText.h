@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "base/WeakRef.h"
 #include "battle/GameObject.h"
 
 namespace brakkon {
+
+class Tank;
 
 class FloatingText : public GameObject {
 public:
@@ -51,17 +54,19 @@ private:
     ExPoint point_;
 };
 
-// A bubble over a tank. While that is out of sight, a marker at the view's edge points to it.
+// A bubble over a tank. While that is out of sight, a marker at the view's edge points to it. It leaves
+// with the tank.
 class Emoticon : public FloatingText {
 public:
-    Emoticon(int number, GameObject& tank);
+    Emoticon(int number, Tank& tank);
 
     void render(VexelView& view) override;
 
 private:
     void renderMarker(VexelView& view);
 
-    const Ref<GameObject> tank_;
+    // While the bubble is shown, never null.
+    const WeakRef<Tank> tank_;
     const Ref<SpriteElement> pointer_ = make<SpriteElement>("emoti_user_bg");
     const Ref<SpriteElement> face_;
     ExPoint point_;

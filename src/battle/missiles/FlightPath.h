@@ -40,6 +40,8 @@ public:
         return index_ + stride_ < points_.size() ? &points_[index_ + stride_] : nullptr;
     }
     bool isOver() const;
+    // How many points one frame moves on.
+    std::size_t stride() const { return stride_; }
 
     const std::vector<Point>& points() const { return points_; }
 

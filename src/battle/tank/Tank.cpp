@@ -32,7 +32,8 @@ constexpr double kWordLift = 50;
 constexpr double kWordLiftStep = 40;
 
 // Items whose whole effect is the server's.
-constexpr std::array kPassiveOptions{"HPRepair", "Shield", "DamageBooster", "CounterAttack"};
+constexpr std::array kPassiveOptions{option::kHPRepair, option::kShield, option::kDamageBooster,
+                                     option::kCounterAttack};
 
 }  // namespace
 
@@ -105,7 +106,7 @@ void Tank::changeWeapon(const std::string& name) {
     const bool isEffectItem = item.sprName.empty();
     if (isEffectItem) {
         useEffectItem(item);
-    } else if (item.hasOption("Interceptor")) {
+    } else if (item.hasOption(option::kInterceptor)) {
         return;
     } else {
         loadBarrel(item, name, &item);
@@ -119,10 +120,10 @@ void Tank::changeWeapon(const std::string& name) {
 }
 
 void Tank::useEffectItem(const WeaponData& item) {
-    if (item.hasOption("AutoTrajectory")) {
+    if (item.hasOption(option::kAutoTrajectory)) {
         isAutoTrajectory = true;
     } else if (std::ranges::none_of(kPassiveOptions,
-                                    [&](const char* option) { return item.hasOption(option); })) {
+                                    [&](std::string_view keyword) { return item.hasOption(keyword); })) {
         loadBarrel(defaultWd, defaultWd.sprName, &item);
     }
 }

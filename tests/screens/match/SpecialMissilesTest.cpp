@@ -149,7 +149,7 @@ TEST_F(SpecialMissiles, TheRivalsNukeIsHiddenUntilItDropsAndExplodesEvenOverACha
     EXPECT_EQ(tank(0).hp(), 400);
 }
 
-TEST_F(SpecialMissiles, WhatATankFiredOrPlantedLeavesWithIt) {
+TEST_F(SpecialMissiles, WhatATankFiredPlantedOrSaidLeavesWithIt) {
     const auto any = [](const GameObject&) { return true; };
     const auto mine = layer().mines.add<DefaultMine>(
         tank(1), "Ticker", *special(kTicker), MineInfo{.objectSequence = 7, .posX = kFarX, .posY = kGround});
@@ -160,6 +160,9 @@ TEST_F(SpecialMissiles, WhatATankFiredOrPlantedLeavesWithIt) {
     ASSERT_TRUE(runUntil([&] { return layer().missiles.find(any) != nullptr; }, 5s));
     const Ref<GameObject> missile(layer().missiles.find(any));
     layer().objectAction({3, 4, kCliff + 50, 100, kFarX, kGround, 20, 20});
+    layer().showEmoticon(kRival, 1);
+    const Ref<GameObject> emoticon(layer().emoticons.find(any));
+    ASSERT_TRUE(emoticon);
     step(3);
 
     tank(0).dispose();
@@ -167,6 +170,7 @@ TEST_F(SpecialMissiles, WhatATankFiredOrPlantedLeavesWithIt) {
     EXPECT_TRUE(missile->isDisposed());
     EXPECT_TRUE(mine->isDisposed());
     EXPECT_TRUE(nuke->isDisposed());
+    EXPECT_TRUE(emoticon->isDisposed());
     // The server's notices for them may still come.
     layer().setDamage({.tankOrderIndex = 1, .damages = {hit(0, 77, 400)}});
     layer().explosionMine({0, 0, 7, 8, kFarX, kGround, 20, 20});
