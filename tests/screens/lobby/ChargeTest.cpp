@@ -291,6 +291,37 @@ TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
     }
 }
 
+// Two players on one device, each with a receipt that storage refused: each waits for its own buyer.
+TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
+    const std::filesystem::path folder = URLs::SDCARD();
+    const std::filesystem::path aside = folder.string() + ".aside";
+    const int first = webInfo().profile().Wid;
+    const int second = server().registerPlayer(2);
+    for (const int buyer : {first, second}) {
+        SCOPED_TRACE(buyer);
+        webInfo().webGameUserData->Wid = buyer;
+        open(ChargeTab::Cash);
+        std::filesystem::rename(folder, aside);
+        files::replace(folder, asBytes("a file"));
+        server().faults().garble("recharge");
+        payFor("5000");
+        expectBox(messageOf(-999));
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+        game->advance(2s);
+    }
+
+    webInfo().webGameUserData->Wid = first;
+    open(ChargeTab::Cash);
+    expectBox(kBought55);
+    game->advance(2s);
+    // The second is still there to be sent. The sandbox's store took both payments under the device's one
+    // messenger account, so the service refuses the second player's; what matters is that it is judged.
+    webInfo().webGameUserData->Wid = second;
+    open(ChargeTab::Cash);
+    expectBox("요청을 처리하지 못했습니다.(-1003)");
+}
+
 // What an older resource set may have left where a receipt belongs.
 TEST(Receipts, AreKeptWhateverStandsInTheirWay) {
     const Harness game;

@@ -65,19 +65,23 @@ void GemPayment::resumeAtStart() {
 std::optional<Receipt> GemPayment::keptReceipt() const {
     const int wid = webInfo().profile().Wid;
     if (std::optional<Receipt> kept = Receipt::keptFor(wid)) return kept;
-    return unwritten_ && unwritten_->wid == wid ? unwritten_ : std::nullopt;
+    if (const auto unwritten = unwritten_.find(wid); unwritten != unwritten_.end()) return unwritten->second;
+    return std::nullopt;
 }
 
 void GemPayment::keep() {
     // The money is spent: a receipt that storage will not take lives here until the run ends, so that the
-    // next start or tap claims it and no new order takes its place.
-    if (receipt_.keep()) return unwritten_.reset();
-    unwritten_ = receipt_;
+    // next start or tap claims it and no new order takes its place. Each player on the device has their own.
+    if (receipt_.keep()) {
+        unwritten_.erase(receipt_.wid);
+    } else {
+        unwritten_.insert_or_assign(receipt_.wid, receipt_);
+    }
 }
 
 void GemPayment::discard() {
     receipt_.discard();
-    if (unwritten_ && unwritten_->wid == receipt_.wid) unwritten_.reset();
+    unwritten_.erase(receipt_.wid);
 }
 
 void GemPayment::onChecked(const JsonValue& answer) {

@@ -3,6 +3,7 @@
 // that was paid on, and the run as well.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -69,7 +70,8 @@ private:
     Receipt receipt_;
     // Set from the send of a receipt until the payment ends.
     bool isReceiptSent_ = false;
-    std::optional<Receipt> unwritten_;
+    // By player: receipts that storage would not take.
+    std::map<int, Receipt> unwritten_;
     bool hasResumedAtStart_ = false;
     WeakRef<MsgBox> told_;
 };
