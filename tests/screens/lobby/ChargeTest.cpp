@@ -34,6 +34,20 @@ struct Charge : ShopFixture {
         game->tapText(price);
         game->tapText("구매");
     }
+
+    // Pays on an open gem page while something outside the game has taken the storage folder away, so that
+    // the receipt cannot be written, and the service's answer to it is unreadable.
+    void payWhileStorageIsAway(const std::string& price) {
+        const std::filesystem::path folder = URLs::SDCARD();
+        const std::filesystem::path aside = folder.string() + ".aside";
+        std::filesystem::rename(folder, aside);
+        files::replace(folder, asBytes("a file"));
+        server().faults().garble("recharge");
+        payFor(price);
+        expectBox(messageOf(-999));
+        std::filesystem::remove(folder);
+        std::filesystem::rename(aside, folder);
+    }
 };
 
 TEST(PaymentAmount, IsThePriceWithTaxInDoublePrecisionWrittenShortest) {
@@ -260,21 +274,12 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
 }
 
 TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
-    const std::filesystem::path folder = URLs::SDCARD();
-    const std::filesystem::path aside = folder.string() + ".aside";
     int gems = account().gems;
     // The next tap on any price claims it, or the next start of the page.
     for (const bool isClaimedByATap : {true, false}) {
         SCOPED_TRACE(isClaimedByATap);
         open(ChargeTab::Cash);
-        // Something outside the game takes the storage folder away while the receipt is written.
-        std::filesystem::rename(folder, aside);
-        files::replace(folder, asBytes("a file"));
-        server().faults().garble("recharge");
-        payFor("5000");
-        expectBox(messageOf(-999));
-        std::filesystem::remove(folder);
-        std::filesystem::rename(aside, folder);
+        payWhileStorageIsAway("5000");
         EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
 
         game->advance(2s);
@@ -293,21 +298,13 @@ TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
 
 // Two players on one device, each with a receipt that storage refused: each waits for its own buyer.
 TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
-    const std::filesystem::path folder = URLs::SDCARD();
-    const std::filesystem::path aside = folder.string() + ".aside";
     const int first = webInfo().profile().Wid;
     const int second = server().registerPlayer(2);
     for (const int buyer : {first, second}) {
         SCOPED_TRACE(buyer);
         webInfo().webGameUserData->Wid = buyer;
         open(ChargeTab::Cash);
-        std::filesystem::rename(folder, aside);
-        files::replace(folder, asBytes("a file"));
-        server().faults().garble("recharge");
-        payFor("5000");
-        expectBox(messageOf(-999));
-        std::filesystem::remove(folder);
-        std::filesystem::rename(aside, folder);
+        payWhileStorageIsAway("5000");
         game->advance(2s);
     }
 
