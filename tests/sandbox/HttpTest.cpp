@@ -48,17 +48,18 @@ public:
         // "The sandbox is ready at http://127.0.0.1:PORT. ..."
         const std::regex ready(R"(ready at http://127\.0\.0\.1:(\d+)\.)");
         std::smatch found;
-        for (int round = 0; round < kPatience && port_ == 0 && waitpid(process_, nullptr, WNOHANG) == 0;
-             ++round) {
+        for (int round = 0; round < kPatience && port_ == 0 && !hasEnded_; ++round) {
             std::this_thread::sleep_for(kPause);
             const std::string text = readFile(output).value_or("");
             if (std::regex_search(text, found, ready)) port_ = parseInt32(found[1].str());
+            hasEnded_ = waitpid(process_, nullptr, WNOHANG) == process_;
         }
         if (port_ == 0) ADD_FAILURE() << "the sandbox is not ready: " << readFile(output).value_or("");
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() {
+        if (hasEnded_) return;
         kill(process_, SIGTERM);
         int status = 0;
         waitpid(process_, &status, 0);
@@ -84,6 +85,7 @@ private:
     static constexpr std::chrono::milliseconds kPause{50};
 
     pid_t process_ = -1;
+    bool hasEnded_ = false;
     int port_ = 0;
 };
 
