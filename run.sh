@@ -5,11 +5,12 @@ cd "$(dirname "$0")"
 
 usage() {
     cat <<TEXT
-Usage: ./run.sh [--player 1|2] [--port NUMBER] [--size WxH]
+Usage: ./run.sh [--player 1|2] [--port NUMBER] [--size WxH] [--notices]
 
   --player 2     a second window, as the first player's friend
   --port NUMBER  the first of the sandbox's three ports (default: 8470)
   --size WxH     the game's screen (default: 800x480)
+  --notices      the sandbox shows a notice and its event page at each start
 
 Accounts and downloads are kept in $data. Delete that folder to begin anew.
 TEXT
@@ -24,9 +25,11 @@ data=${XDG_DATA_HOME:-$HOME/.local/share}/brakkon
 player=1
 port=8470
 size=800x480
+notices=()
 while (($#)); do
     case "$1" in
         --help) usage && exit ;;
+        --notices) notices=(--notices) && shift && continue ;;
         --player) player=${2:-} ;;
         --port) port=${2:-} ;;
         --size) size=${2:-} ;;
@@ -60,8 +63,10 @@ log=$data/sandbox/log.txt
 exec 9>"$data/sandbox/lock"
 if flock -n 9; then
     : >"$log"
-    build/release/brakkon-sandbox --data "$data/sandbox" --port "$port" >>"$log" 2>&1 &
+    build/release/brakkon-sandbox --data "$data/sandbox" --port "$port" "${notices[@]}" >>"$log" 2>&1 &
     started+=($!)
+elif ((${#notices[@]})); then
+    echo "run.sh: the sandbox is already running, so --notices waits for its next start" >&2
 fi
 exec 9>&-
 until grep -qs 'is ready' "$log"; do

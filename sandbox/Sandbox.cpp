@@ -86,6 +86,12 @@ int Sandbox::widOf(int player) {
     return account ? account->wid : 0;
 }
 
+void Sandbox::addStartupNotices() {
+    web().notices.push_back(
+        {Notice::Dialog, "열 번 이길 때마다 1,000코인을 드립니다.\n이번 주도 최고 점수에 도전하세요!"});
+    web().notices.push_back({Notice::Page, address("/site/notice.html")});
+}
+
 WebOptions& Sandbox::web() {
     return impl_->world.web;
 }

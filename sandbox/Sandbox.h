@@ -41,6 +41,9 @@ public:
     // 0 until the player is a member.
     int widOf(int player);
 
+    // What the program's --notices serves at start-up: a dialog, then the event page of the site.
+    void addStartupNotices();
+
     WebOptions& web();
     MatchOptions& matches();
     Faults& faults();

@@ -29,6 +29,7 @@ Plays the services that Brakkon talks to, on 127.0.0.1 only. Ends on Ctrl+C.
   --port NUMBER  the web port; the two game channels take the next two
                  (default: 8470; 0 takes three free ports)
   --seed NUMBER  makes chance repeatable
+  --notices      shows the game a notice and the event page at every start
   --help         shows this text
 )";
 
@@ -49,27 +50,41 @@ std::int64_t readNumber(const std::string& text, std::int64_t highest) {
     return number;
 }
 
-Options readOptions(const std::vector<std::string>& arguments) {
+struct Command {
+    Options options;
+    bool servesNotices = false;
+};
+
+Command readCommand(const std::vector<std::string>& arguments) {
     const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    Options options = Options::forBuild(build, build / "sandbox-data", steadyCalendar());
+    Command command{Options::forBuild(build, build / "sandbox-data", steadyCalendar())};
+    Options& options = command.options;
     options.seed = std::random_device()();
     options.webPort = kDefaultPort;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (hasValue && name == "--data") {
-            options.data = std::filesystem::absolute(arguments[i + 1]);
-        } else if (hasValue && name == "--port") {
-            options.webPort = static_cast<int>(readNumber(arguments[i + 1], kHighestPort - kChannels));
-        } else if (hasValue && name == "--seed") {
-            options.seed = static_cast<std::uint32_t>(readNumber(arguments[i + 1], UINT32_MAX));
+        const auto unknown = [&] {
+            return std::runtime_error(fmt::format("\"{}\" is unknown or lacks its value. Try --help.", name));
+        };
+        if (name == "--notices") {
+            command.servesNotices = true;
+            continue;
+        }
+        if (i + 1 == arguments.size()) throw unknown();
+        const std::string& value = arguments[++i];
+        if (name == "--data") {
+            options.data = std::filesystem::absolute(value);
+        } else if (name == "--port") {
+            options.webPort = static_cast<int>(readNumber(value, kHighestPort - kChannels));
+        } else if (name == "--seed") {
+            options.seed = static_cast<std::uint32_t>(readNumber(value, UINT32_MAX));
         } else {
-            throw std::runtime_error(fmt::format("\"{}\" is unknown or lacks its value. Try --help.", name));
+            throw unknown();
         }
     }
     options.keys = options.data / "keys";
     if (options.webPort != 0) options.channelPorts = {options.webPort + 1, options.webPort + 2};
-    return options;
+    return command;
 }
 
 }  // namespace
@@ -80,8 +95,10 @@ int main(int count, char** values) try {
         fmt::print("{}", kUsage);
         return 0;
     }
-    Sandbox services(readOptions(arguments));
+    const Command command = readCommand(arguments);
+    Sandbox services(command.options);
     services.web().hasMonthlyEvent = true;
+    if (command.servesNotices) services.addStartupNotices();
     services.run([&] {
         fmt::print("The sandbox is ready at {}. Settings for the game: {}\n", services.address(),
                    services.settingsFile(1).string());

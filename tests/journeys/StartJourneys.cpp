@@ -37,9 +37,19 @@ std::vector<std::string> resourcesFetched(sandbox::Sandbox& server) {
     return paths;
 }
 
+std::vector<std::string> sitePicturesFetched(sandbox::Sandbox& server) {
+    constexpr std::string_view kSite = "/site/";
+    std::vector<std::string> pictures;
+    for (const auto& request : server.journal().requests()) {
+        if (request.name.starts_with(kSite) && request.name.ends_with(".png"))
+            pictures.push_back(request.name.substr(kSite.size()));
+    }
+    return pictures;
+}
+
 TEST_F(Journey, FirstStart) {
-    server().web().notices.push_back({sandbox::Notice::Page, server().address("/site/notice.html")});
-    server().web().notices.push_back({sandbox::Notice::Dialog, "오늘 밤 11시부터 한 시간 동안 점검합니다."});
+    const std::size_t dialog = server().web().notices.size();
+    server().addStartupNotices();
     server().faults().delay(".ZIP", 1000);
     launch();
 
@@ -52,8 +62,11 @@ TEST_F(Journey, FirstStart) {
 
     game->advance(200ms);
     game->saveScreen("start-notice");
+    EXPECT_TRUE(game->findText(server().web().notices.at(dialog).content));
     game->tapText("확인");
     game->saveScreen("start-web-notice");
+    EXPECT_THAT(sitePicturesFetched(server()),
+                ElementsAre("banner.png", "notice-gifts.png", "notice-races.png"));
     game->tapText("닫기");
 
     game->advance(500ms);

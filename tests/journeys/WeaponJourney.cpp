@@ -3,6 +3,7 @@
 
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
+#include "sandbox/match/Objects.h"
 #include "support/TempFolder.h"
 
 namespace brakkon::test {
@@ -179,6 +180,94 @@ TEST_F(Journey, Weapons) {
     }
     for (const sandbox::Weapon& weapon : catalogue.weapons)
         EXPECT_TRUE(gunner.used.contains(weapon.name)) << weapon.name;
+}
+
+// A tank of the player's drives onto a mine that its own ticker has laid. The client reports the step, and
+// the mine goes off at once, in the turn in which it was stepped on.
+TEST_F(Journey, ATankDrivesOntoAMine) {
+    constexpr int kStepOnMine = 2355;
+    constexpr int kTicker = 13;
+    // Where the ticker comes down, from the tank toward the enemy.
+    constexpr int kAhead = 90;
+    const int wid = startInLobby();
+    const sandbox::Catalogue catalogue(buildFolder() / "assets/data");
+    const sandbox::Item& ticker = *std::ranges::find(catalogue.items, kTicker, &sandbox::Item::index);
+    const sandbox::TankModel& model = *std::ranges::find_if(
+        catalogue.models,
+        [&](const sandbox::TankModel& candidate) { return ticker.fits(candidate, 2 * kLevel); });
+    sandbox::OwnedTank owned{model.id, kLevel, kLevel};
+    owned.item(ticker.slot) = ticker.index;
+    server().accounts().change(wid, [&](sandbox::Account& account) {
+        account.tanks = {owned};
+        account.tankId = owned.id;
+    });
+    server().matches() = {
+        .seed = 5, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak, .searchSeconds = 0};
+    MatchPlayer player(*game, server());
+    navigator().openWaitingRoom();
+    player.awaitMatch();
+    sandbox::Battlefield& field = player.referee().field();
+    // Only the main tank takes the player's turns.
+    field.tanks[2].turnsTaken = 100;
+    const sandbox::Tank& tank = field.tanks[0];
+
+    ASSERT_TRUE(player.awaitOwnTurn());
+    game->tapSprite("item", catalogue.specialWeapon(ticker.index, model)->name);
+    game->step(4);
+    const int forward = field.tanks[1].position.x > tank.position.x ? 1 : -1;
+    sandbox::Tank target = tank;
+    target.position = field.terrain.restingPlace({tank.position.x + forward * kAhead, 0}).value();
+    player.aim(sandbox::bestAim(field, tank, target));
+    player.release();
+    ASSERT_TRUE(game->runUntil([] { return !MatchPlayer::tank().isShotRunning; }));
+
+    ASSERT_TRUE(player.awaitOwnTurn());
+    const auto gap = [&](const sandbox::Charge& charge) {
+        return std::abs(charge.position.x - tank.position.x);
+    };
+    std::optional<sandbox::Charge> nearest;
+    for (const sandbox::Charge& charge : field.charges) {
+        if (charge.kind == sandbox::Charge::Mine && (!nearest || gap(charge) < gap(*nearest)))
+            nearest = charge;
+    }
+    ASSERT_TRUE(nearest) << "the ticker has laid no mine";
+    const sandbox::Charge mine = *nearest;
+    const int turn = player.referee().turnCount();
+    const int hp = tank.hp;
+    const Point button =
+        game->findSprite(mine.position.x < tank.position.x ? "left_navi" : "right_navi").value().center();
+    game->press(button);
+    const bool hasStepped =
+        game->runUntil([&] { return !server().journal().frames(kStepOnMine).empty(); }, 10s);
+    game->release(button);
+    ASSERT_TRUE(hasStepped) << "no step onto the mine at " << mine.position.x << " came, with the tank at "
+                            << tank.position.x;
+    EXPECT_TRUE(game->runUntil(
+        [] {
+            return MatchPlayer::scene()->layer().mines.find(
+                       [](const IMine& shown) { return shown.label == "Explosion"; }) != nullptr;
+        },
+        2s));
+    game->step(4);
+    game->saveScreen("match-mine");
+
+    const std::vector<sandbox::ReceivedFrame> steps = server().journal().frames(kStepOnMine);
+    ASSERT_EQ(steps.size(), 1u);
+    sandbox::Reader step(steps[0].payload);
+    EXPECT_EQ(step.i8(), tank.index);
+    EXPECT_EQ(step.i16(), mine.sequence);
+    EXPECT_LE(std::abs(step.i32() - mine.position.x), sandbox::kMineReach);
+    EXPECT_FALSE(std::ranges::any_of(field.charges, [&](const sandbox::Charge& charge) {
+        return charge.sequence == mine.sequence;
+    })) << "the referee keeps the mine";
+    EXPECT_EQ(player.referee().turnCount(), turn) << "the mine waited for the end of the turn";
+    EXPECT_LT(tank.hp, hp);
+
+    // The turn goes on to a shot, and the match to its end; each turn's start compares the two sides.
+    player.aimAtEnemy();
+    player.release();
+    if (player.awaitOwnTurn()) player.referee().forfeit(player.referee().side(1).wid());
+    player.awaitResult();
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <map>
+#include <regex>
+#include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Connection.h"
 #include "SandboxFixture.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/XmlNode.h"
 #include "platform/Settings.h"
@@ -12,8 +22,79 @@
 namespace brakkon::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using SandboxHttp = SandboxFixture;
+
+// The program as a player starts it, on free ports, from its "ready" line until the end of the scope.
+class Program {
+public:
+    Program(const std::filesystem::path& folder, std::vector<std::string> arguments) {
+        const std::filesystem::path output = folder / "output";
+        const std::string program = (buildFolder() / "brakkon-sandbox").string();
+        arguments.insert(arguments.begin(), {program, "--data", (folder / "other").string(), "--port", "0"});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        const int failure = posix_spawn(&process_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) throw std::runtime_error("cannot start " + program);
+
+        // "The sandbox is ready at http://127.0.0.1:PORT. ..."
+        const std::regex ready(R"(ready at http://127\.0\.0\.1:(\d+)\.)");
+        std::smatch found;
+        for (int round = 0; round < kPatience && port_ == 0 && !hasEnded_; ++round) {
+            std::this_thread::sleep_for(kPause);
+            const std::string text = readFile(output).value_or("");
+            if (std::regex_search(text, found, ready)) port_ = parseInt32(found[1].str());
+            hasEnded_ = waitpid(process_, nullptr, WNOHANG) == process_;
+        }
+        if (port_ == 0) ADD_FAILURE() << "the sandbox is not ready: " << readFile(output).value_or("");
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        if (hasEnded_) return;
+        kill(process_, SIGTERM);
+        int status = 0;
+        waitpid(process_, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    int webPort() const { return port_; }
+    // An answer in the program's own time.
+    std::string post(const std::string& path) const {
+        Connection connection(port_);
+        connection.send(fmt::format("POST {} HTTP/1.1\r\nContent-Length: 0\r\n\r\n", path));
+        std::string text;
+        for (int round = 0; round < kPatience && !connection.hasEnded(); ++round) {
+            std::this_thread::sleep_for(kPause);
+            text += connection.receive();
+        }
+        const std::size_t gap = text.find("\r\n\r\n");
+        return gap == std::string::npos ? "" : text.substr(gap + 4);
+    }
+
+private:
+    static constexpr int kPatience = 600;
+    static constexpr std::chrono::milliseconds kPause{50};
+
+    pid_t process_ = -1;
+    bool hasEnded_ = false;
+    int port_ = 0;
+};
+
+std::vector<int> noticeTypes(const std::string& answer) {
+    std::vector<int> types;
+    for (const JsonValue& row : JsonValue::parse(answer)["noticelist"].items())
+        types.push_back(row["NoticeType"].toInt());
+    return types;
+}
 
 TEST_F(SandboxHttp, EveryOperationInTheAddressTableAnswersEvenWithoutParameters) {
     const JsonValue table = JsonValue::parse(post("/Json/geturlsformobile.ashx", {{"ver", "1.0.0"}}).body);
@@ -139,6 +220,44 @@ TEST_F(SandboxHttp, TheGameAcceptsTheSettingsFile) {
               std::tuple("arm", "2", services->address()));
     EXPECT_EQ(std::pair(settings.paymentKey.size(), settings.paymentExtensionKey.size()),
               std::pair(96UL, 18UL));
+}
+
+TEST_F(SandboxHttp, TheStartupNoticesAreADialogAndAPageWithAllItsParts) {
+    services->addStartupNotices();
+    const JsonValue list = JsonValue::parse(post("/Json/notice.ashx").body)["noticelist"];
+    std::map<int, std::string> shown;
+    for (const JsonValue& row : list.items()) {
+        if (row["NoticeType"].toInt() < Notice::GiftText)
+            shown[row["NoticeType"].toInt()] = row["Content"].toText();
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown[Notice::Dialog], HasSubstr("코인"));
+    const std::string& page = shown[Notice::Page];
+    ASSERT_TRUE(page.starts_with(services->address("/site/"))) << page;
+    const Response html = post(page.substr(services->address().size()));
+    ASSERT_EQ(html.status, 200);
+
+    // Every picture, style sheet and page that it names is there.
+    const std::regex link(R"re((?:src|href)="(/site/[^"]+)")re");
+    int pictures = 0;
+    for (std::sregex_iterator part(html.body.begin(), html.body.end(), link), end; part != end; ++part) {
+        const std::string path = (*part)[1].str();
+        const Response served = post(path);
+        EXPECT_EQ(served.status, 200) << path;
+        if (!path.ends_with(".png")) continue;
+        EXPECT_TRUE(served.body.starts_with("\x89PNG")) << path;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 3) << "the banner and the event's own pictures";
+}
+
+TEST_F(SandboxHttp, TheProgramServesTheStartupNoticesOnlyWhenAsked) {
+    EXPECT_THAT(noticeTypes(Program(folder.path(), {}).post("/Json/notice.ashx")),
+                ElementsAre(100, 101, 102));
+    const Program program(folder.path(), {"--seed", "3", "--notices"});
+    const std::string answer = program.post("/Json/notice.ashx");
+    EXPECT_THAT(noticeTypes(answer), ElementsAre(100, 101, 102, Notice::Dialog, Notice::Page));
+    EXPECT_THAT(answer, HasSubstr(fmt::format("127.0.0.1:{}/site/notice.html", program.webPort())));
 }
 
 TEST_F(SandboxHttp, TheGameLogIsKept) {
