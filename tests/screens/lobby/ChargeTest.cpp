@@ -35,18 +35,26 @@ struct Charge : ShopFixture {
         game->tapText("구매");
     }
 
-    // Pays on an open gem page while something outside the game has taken the storage folder away, so that
-    // the receipt cannot be written, and the service's answer to it is unreadable.
+    // Something outside the game puts a file where the storage folder was, so that nothing can be read from
+    // it or written to it, and later puts the folder back.
+    static std::filesystem::path aside() { return URLs::SDCARD() + ".aside"; }
+    static void takeStorageAway() {
+        std::filesystem::rename(URLs::SDCARD(), aside());
+        files::replace(URLs::SDCARD(), asBytes("a file"));
+    }
+    static void bringStorageBack() {
+        std::filesystem::remove(URLs::SDCARD());
+        std::filesystem::rename(aside(), URLs::SDCARD());
+    }
+
+    // Pays on an open gem page while the storage folder is away, so that the receipt cannot be written, and
+    // the service's answer to it is unreadable.
     void payWhileStorageIsAway(const std::string& price) {
-        const std::filesystem::path folder = URLs::SDCARD();
-        const std::filesystem::path aside = folder.string() + ".aside";
-        std::filesystem::rename(folder, aside);
-        files::replace(folder, asBytes("a file"));
+        takeStorageAway();
         server().faults().garble("recharge");
         payFor(price);
         expectBox(messageOf(-999));
-        std::filesystem::remove(folder);
-        std::filesystem::rename(aside, folder);
+        bringStorageBack();
     }
 };
 
@@ -317,6 +325,47 @@ TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
     webInfo().webGameUserData->Wid = second;
     open(ChargeTab::Cash);
     expectBox("요청을 처리하지 못했습니다.(-1003)");
+}
+
+// A receipt waits in storage while the player pays again without it: storage is away at the tap, so the
+// waiting one cannot be read, and it is away when the new one is paid for, or back by then and holding the
+// first. Each is credited once, and crediting one leaves the other.
+TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
+    int gems = account().gems;
+    for (const bool isBackBeforeThePayment : {false, true}) {
+        SCOPED_TRACE(isBackBeforeThePayment);
+        open(ChargeTab::Cash);
+        server().faults().refuse("recharge", -202, 4);
+        payFor("5000");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        game->advance(2s);
+
+        if (isBackBeforeThePayment) {
+            takeStorageAway();
+            server().faults().delay("/messenger/purchase", 3000);
+            server().faults().garble("recharge");
+            payFor("5000");
+            ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
+            bringStorageBack();
+            expectBox(messageOf(-999));
+        } else {
+            payWhileStorageIsAway("5000");
+        }
+        EXPECT_EQ(sent("checkrecharge").size(), 2u) << "the second one is a new order";
+        EXPECT_EQ(account().gems, gems);
+        game->advance(2s);
+
+        for (int receipt = 0; receipt < 2; ++receipt) {
+            open(ChargeTab::Cash);
+            expectBox(kBought55);
+            EXPECT_EQ(account().gems, gems += 55);
+            game->advance(2s);
+        }
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        open(ChargeTab::Cash);
+        game->advance(2s);
+        EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+    }
 }
 
 // What an older resource set may have left where a receipt belongs.

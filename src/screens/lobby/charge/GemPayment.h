@@ -3,9 +3,9 @@
 // that was paid on, and the run as well.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/JsonValue.h"
 #include "base/Singleton.h"
@@ -70,8 +70,8 @@ private:
     Receipt receipt_;
     // Set from the send of a receipt until the payment ends.
     bool isReceiptSent_ = false;
-    // By player: receipts that storage would not take.
-    std::map<int, Receipt> unwritten_;
+    // Receipts that storage would not take, of any player of the device.
+    std::vector<Receipt> unwritten_;
     bool hasResumedAtStart_ = false;
     WeakRef<MsgBox> told_;
 };
