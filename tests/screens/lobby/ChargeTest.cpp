@@ -507,6 +507,46 @@ TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer)
     claimAKeptReceipt(true);
 }
 
+// A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer
+// was bought: it stays, to be bought or closed.
+TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
+    for (const bool isOnItsWay : {false, true}) {
+        SCOPED_TRACE(isOnItsWay);
+        navigator().openChargePage(ChargeTab::Cash);
+        waitForPage();
+        server().faults().refuse("recharge", -202, 4);
+        game->tapText("5000");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        navigator().openTankPage();
+        waitForPage();
+
+        openOffer();
+        if (isOnItsWay) {
+            server().faults().delay("recharge", 3000);
+            GemPayment::getInstance().resume();
+            game->step(2);
+        }
+        tapOffer("BONUS2");
+        expectBox(kBought55);
+        if (!isOnItsWay) game->saveScreen("monthly-offer-after-another-receipt");
+        EXPECT_EQ(closes, 0);
+        EXPECT_EQ(game->findSprites("btn_event_buy").size(), 2u);
+        EXPECT_FALSE(game->findSprite("btn_event_buy", "OFF"));
+        game->tapSprite("btn_close");
+        EXPECT_EQ(closes, 1);
+        closes = 0;
+    }
+    EXPECT_EQ(account().gems, 410);
+
+    openOffer();
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(account().gems, 1610);
+}
+
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {
     openOffer();
     server().faults().refuse("recharge", -1);

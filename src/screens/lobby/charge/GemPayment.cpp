@@ -94,6 +94,7 @@ void GemPayment::onChecked(const JsonValue& answer) {
     receipt_ = {.wid = webInfo().profile().Wid,
                 .sid = answer["Sid"].toInt(),
                 .productName = product.Name,
+                .productCode = product.PGProductCode,
                 .gems = product.GameBalance,
                 .price = product.RechargeAmount,
                 .amount = order_->amount};
@@ -146,13 +147,16 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
         return stop();
     }
     const std::string reason = answer["ErrorMsg"].toText();
-    finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
+    finish(reason.empty() ? errorText(answer) : reason, order_->onNotBought);
 }
 
 void GemPayment::onReported() {
     web().addHandlerOnce(Web::GETGAMEUSER, this, &GemPayment::onProfile);
     web().req_GETGAMEUSER();
-    finish(boughtMessage(receipt_.productName), order_->onCredited);
+    // A receipt kept before the store's code was kept with it is of no product that can be told.
+    const bool isOrdered =
+        !receipt_.productCode.empty() && receipt_.productCode == order_->product.PGProductCode;
+    finish(boughtMessage(receipt_.productName), isOrdered ? order_->onCredited : order_->onNotBought);
 }
 
 void GemPayment::onProfile() {

@@ -28,9 +28,10 @@ public:
         WeakRef<UILayer_Bytolbar> buyer;
         WebChargeData product;
         std::string amount;
-        // For the box that tells of the gems, and for the one that tells why none came.
+        // For the box that tells of the gems of this product; and for the one that tells why none came, or
+        // of the gems of another product, whose kept receipt was sent in this order's place.
         MsgBox::Completion onCredited{};
-        MsgBox::Completion onRefused{};
+        MsgBox::Completion onNotBought{};
     };
 
     // Does nothing, and says so, while another payment is under way. While a receipt of the player's waits

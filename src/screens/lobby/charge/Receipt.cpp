@@ -15,6 +15,7 @@ constexpr JsonField<Receipt> kFields[] = {
     {"wid", &Receipt::wid},
     {"sid", &Receipt::sid},
     {"productName", &Receipt::productName},
+    {"productCode", &Receipt::productCode},
     {"gems", &Receipt::gems},
     {"price", &Receipt::price},
     {"amount", &Receipt::amount},

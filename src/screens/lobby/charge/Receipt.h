@@ -22,6 +22,8 @@ struct Receipt {
     int wid = 0;
     int sid = 0;
     std::string productName{};
+    // The store's code of what was bought; empty in a receipt kept before the code was.
+    std::string productCode{};
     int gems = 0;
     int price = 0;
     // What the messenger is told was paid.

@@ -72,7 +72,7 @@ void EventPage_Monthly::buy(std::size_t index) {
         .product = *eventItems[index],
         .amount = kProducts[index].amount,
         .onCredited = {this, [this] { dispose(); }},
-        .onRefused = {this, [this] { enableButtons(true); }},
+        .onNotBought = {this, [this] { enableButtons(true); }},
     });
     enableButtons(!hasStarted);
 }
