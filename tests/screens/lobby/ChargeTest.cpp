@@ -507,6 +507,21 @@ TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer)
     claimAKeptReceipt(true);
 }
 
+// Only one of the two packs may be bought: a kept receipt of the other uses up the offer as well.
+TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
+    openOffer();
+    server().faults().refuse("recharge", -202, 4);
+    tapOffer("BONUS1");
+    game->tapText("확인");
+    game->tapText("구매");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    tapOffer("BONUS2");
+    expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(account().gems, 400);
+}
+
 // A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer
 // was bought: it stays, to be bought or closed.
 TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {

@@ -153,10 +153,15 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
 void GemPayment::onReported() {
     web().addHandlerOnce(Web::GETGAMEUSER, this, &GemPayment::onProfile);
     web().req_GETGAMEUSER();
+    finish(boughtMessage(receipt_.productName), isOrdered() ? order_->onCredited : order_->onNotBought);
+}
+
+bool GemPayment::isOrdered() const {
     // A receipt kept before the store's code was kept with it is of no product that can be told.
-    const bool isOrdered =
-        !receipt_.productCode.empty() && receipt_.productCode == order_->product.PGProductCode;
-    finish(boughtMessage(receipt_.productName), isOrdered ? order_->onCredited : order_->onNotBought);
+    const std::string& code = receipt_.productCode;
+    const std::vector<std::string>& alike = order_->alike;
+    return !code.empty() &&
+           (code == order_->product.PGProductCode || std::ranges::find(alike, code) != alike.end());
 }
 
 void GemPayment::onProfile() {

@@ -28,6 +28,9 @@ public:
         WeakRef<UILayer_Bytolbar> buyer;
         WebChargeData product;
         std::string amount;
+        // The store's codes of other products whose receipt counts as this order's own, as the other pack
+        // of an offer of which only one may be bought.
+        std::vector<std::string> alike{};
         // For the box that tells of the gems of this product; and for the one that tells why none came, or
         // of the gems of another product, whose kept receipt was sent in this order's place.
         MsgBox::Completion onCredited{};
@@ -61,6 +64,8 @@ private:
     void sendReceipt();
     void onReceiptAnswered(const JsonValue& answer);
     void onReported();
+    // The receipt that was credited is of the order's product, or of one alike.
+    bool isOrdered() const;
     void onProfile();
     // Ends the payment and frees its buyer.
     void stop();
