@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kJoinError = 2205;
 constexpr int kRoomIsGone = 2032;
+constexpr int kRaceRank = 2653;
 
 TEST_F(Journey, Match) {
     startInLobby();
@@ -74,6 +75,18 @@ TEST_F(Journey, Match) {
     EXPECT_EQ(player.referee().winner(), 1);
     ASSERT_TRUE(MyInfo::getInstance().resultInfo);
     EXPECT_FALSE(MyInfo::getInstance().resultInfo->isWin());
+
+    // A race rank that comes meanwhile lies over the streak's defence, which is still there once it is
+    // closed.
+    ASSERT_TRUE(game->runUntil([&] { return game->findText("5000").has_value(); }));
+    server().game().push(MyInfo::getInstance().wid,
+                         sandbox::Message(kRaceRank).i16(0).i8(1).i32(1000).i32(12));
+    ASSERT_TRUE(game->runUntil([&] { return game->findSprite("league_popup_bg").has_value(); }));
+    game->saveScreen("match-race-rank");
+    game->tapSprite("lastweek_btn_ok");
+    game->step();
+    game->saveScreen("match-defence");
+    EXPECT_TRUE(game->findText("5000"));
 
     // The streak's defence is too dear, so the charge page opens, and closes to the result again.
     game->tapText("5000");

@@ -53,18 +53,29 @@ TEST_F(Journey, Tutorial) {
     EXPECT_FALSE(player.shoot(pullToSkull(0.7)));
     player.playTo(ShotTrial);
     EXPECT_TRUE(player.shoot(pullToSkull(1.0)));
+    // As the README says, the hand's pull in the wind lesson waits for a click to fire.
+    player.playTo(WindNow);
+    game->tapSprite("tutorial_btn_next");
+    EXPECT_FALSE(player.awaitTurn());
+    EXPECT_EQ(player.step(), WindPull);
     player.playTo(WindTrial);
     EXPECT_TRUE(game->findText("3M"));
     EXPECT_FALSE(player.shoot(TutorialPlayer::kShortPull));
-    // The special weapon's demonstration fires by itself, so the player never waits at its step.
+    // The special weapon's and the support tank's demonstrations fire by themselves, so the player never
+    // waits at their steps.
     player.playTo(ItemLoaded);
     game->tapSprite("tutorial_btn_next");
     game->advance(2500ms);
     game->saveScreen("tutorial-21");
     EXPECT_TRUE(player.awaitTurn());
+    EXPECT_EQ(player.step(), ItemShown);
     player.playTo(ItemTrial);
     EXPECT_TRUE(game->findText("0M"));
     game->tapSprite("item", "DoubleShot");
+    player.playTo(SupportMarks);
+    game->tapSprite("tutorial_btn_next");
+    EXPECT_TRUE(player.awaitTurn());
+    EXPECT_EQ(player.step(), SupportShown);
     player.playTo(End);
     EXPECT_THAT(server().journal().requests(), testing::IsEmpty());
     EXPECT_THAT(server().journal().gameLog(), testing::IsEmpty());

@@ -35,18 +35,26 @@ struct Charge : ShopFixture {
         game->tapText("구매");
     }
 
-    // Pays on an open gem page while something outside the game has taken the storage folder away, so that
-    // the receipt cannot be written, and the service's answer to it is unreadable.
+    // Something outside the game puts a file where the storage folder was, so that nothing can be read from
+    // it or written to it, and later puts the folder back.
+    static std::filesystem::path aside() { return URLs::SDCARD() + ".aside"; }
+    static void takeStorageAway() {
+        std::filesystem::rename(URLs::SDCARD(), aside());
+        files::replace(URLs::SDCARD(), asBytes("a file"));
+    }
+    static void bringStorageBack() {
+        std::filesystem::remove(URLs::SDCARD());
+        std::filesystem::rename(aside(), URLs::SDCARD());
+    }
+
+    // Pays on an open gem page while the storage folder is away, so that the receipt cannot be written, and
+    // the service's answer to it is unreadable.
     void payWhileStorageIsAway(const std::string& price) {
-        const std::filesystem::path folder = URLs::SDCARD();
-        const std::filesystem::path aside = folder.string() + ".aside";
-        std::filesystem::rename(folder, aside);
-        files::replace(folder, asBytes("a file"));
+        takeStorageAway();
         server().faults().garble("recharge");
         payFor(price);
         expectBox(messageOf(-999));
-        std::filesystem::remove(folder);
-        std::filesystem::rename(aside, folder);
+        bringStorageBack();
     }
 };
 
@@ -319,6 +327,47 @@ TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
     expectBox("요청을 처리하지 못했습니다.(-1003)");
 }
 
+// A receipt waits in storage while the player pays again without it: storage is away at the tap, so the
+// waiting one cannot be read, and it is away when the new one is paid for, or back by then and holding the
+// first. Each is credited once, and crediting one leaves the other.
+TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
+    int gems = account().gems;
+    for (const bool isBackBeforeThePayment : {false, true}) {
+        SCOPED_TRACE(isBackBeforeThePayment);
+        open(ChargeTab::Cash);
+        server().faults().refuse("recharge", -202, 4);
+        payFor("5000");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        game->advance(2s);
+
+        if (isBackBeforeThePayment) {
+            takeStorageAway();
+            server().faults().delay("/messenger/purchase", 3000);
+            server().faults().garble("recharge");
+            payFor("5000");
+            ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
+            bringStorageBack();
+            expectBox(messageOf(-999));
+        } else {
+            payWhileStorageIsAway("5000");
+        }
+        EXPECT_EQ(sent("checkrecharge").size(), 2u) << "the second one is a new order";
+        EXPECT_EQ(account().gems, gems);
+        game->advance(2s);
+
+        for (int receipt = 0; receipt < 2; ++receipt) {
+            open(ChargeTab::Cash);
+            expectBox(kBought55);
+            EXPECT_EQ(account().gems, gems += 55);
+            game->advance(2s);
+        }
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        open(ChargeTab::Cash);
+        game->advance(2s);
+        EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+    }
+}
+
 // What an older resource set may have left where a receipt belongs.
 TEST(Receipts, AreKeptWhateverStandsInTheirWay) {
     const Harness game;
@@ -456,6 +505,61 @@ TEST_F(Events, AKeptReceiptCreditedFromTheOfferClosesIt) {
 
 TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer) {
     claimAKeptReceipt(true);
+}
+
+// Only one of the two packs may be bought: a kept receipt of the other uses up the offer as well.
+TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
+    openOffer();
+    server().faults().refuse("recharge", -202, 4);
+    tapOffer("BONUS1");
+    game->tapText("확인");
+    game->tapText("구매");
+    expectBox("요청을 처리하지 못했습니다.(-202)");
+    tapOffer("BONUS2");
+    expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(account().gems, 400);
+}
+
+// A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer
+// was bought: it stays, to be bought or closed.
+TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
+    for (const bool isOnItsWay : {false, true}) {
+        SCOPED_TRACE(isOnItsWay);
+        navigator().openChargePage(ChargeTab::Cash);
+        waitForPage();
+        server().faults().refuse("recharge", -202, 4);
+        game->tapText("5000");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+        navigator().openTankPage();
+        waitForPage();
+
+        openOffer();
+        if (isOnItsWay) {
+            server().faults().delay("recharge", 3000);
+            GemPayment::getInstance().resume();
+            game->step(2);
+        }
+        tapOffer("BONUS2");
+        expectBox(kBought55);
+        if (!isOnItsWay) game->saveScreen("monthly-offer-after-another-receipt");
+        EXPECT_EQ(closes, 0);
+        EXPECT_EQ(game->findSprites("btn_event_buy").size(), 2u);
+        EXPECT_FALSE(game->findSprite("btn_event_buy", "OFF"));
+        game->tapSprite("btn_close");
+        EXPECT_EQ(closes, 1);
+        closes = 0;
+    }
+    EXPECT_EQ(account().gems, 410);
+
+    openOffer();
+    tapOffer("BONUS2");
+    game->tapText("구매");
+    expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(account().gems, 1610);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {

@@ -293,6 +293,49 @@ TEST_F(ResultScreenTest, AFriendWhoHasLeftCannotBeAskedForARematch) {
     EXPECT_THAT(screens.opened, ElementsAre("main"));
 }
 
+// The server's answer to a race-rank registration comes when it comes: a refusal only lets the buttons work,
+// and a rank lies over whatever popup is open, which is still there when the rank is closed.
+TEST_F(ResultScreenTest, ARaceRankLeavesTheOpenPopupInPlace) {
+    ResultInfo best = win();
+    best.gameScore = 12480;
+    const struct {
+        const char* name;
+        ResultInfo info;
+        const char* sprite;
+        bool isChosen;
+    } cases[] = {{"defence", loss(3), "icon_winning_S", false},
+                 {"best-score", best, "best_score", false},
+                 {"buffs", win(), "btn_startgame", true}};
+    for (const auto& [name, info, sprite, isChosen] : cases) {
+        SCOPED_TRACE(name);
+        show(info);
+        if (isChosen) tapText("대전하기");
+        ASSERT_TRUE(findSprite(sprite));
+        push(Message(2653).i16(9));
+        EXPECT_TRUE(findSprite(sprite));
+        push(Message(2653).i16(0).i8(1).i32(12480).i32(12));
+        EXPECT_TRUE(findSprite("league_popup_bg"));
+        saveScreen(std::string("result-race-rank-over-") + name);
+        tapSprite("lastweek_btn_ok");
+        EXPECT_FALSE(findSprite("league_popup_bg"));
+        EXPECT_TRUE(findSprite(sprite));
+        tapSprite("btn_close");
+        EXPECT_FALSE(findSprite(sprite));
+        tapText("나가기");
+        EXPECT_THAT(screens.opened, ElementsAre("main"));
+    }
+
+    // Nor do the buttons that the refusal let work go on working while the defence is bought.
+    server().faults().delay("buygoods", 3000);
+    server().accounts().change(wid(), [](sandbox::Account& account) { account.lostStreak = 3; });
+    show(loss(3));
+    push(Message(2653).i16(9));
+    tapText("2000");
+    tapText("나가기");
+    EXPECT_THAT(screens.opened, IsEmpty());
+    EXPECT_TRUE(runUntil([&] { return findText("3연승을 방어하였습니다.").has_value(); }));
+}
+
 TEST_F(ResultScreenTest, AConnectionThatIsDownOrDropsLeadsToTheMainPage) {
     const std::vector<std::function<void()>> requests{[&] { tapText("재대결"); }, [&] { tapText("나가기"); },
                                                       [&] {

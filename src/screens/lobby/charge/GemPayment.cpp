@@ -1,5 +1,7 @@
 #include "screens/lobby/charge/GemPayment.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "messenger/KakaoInterface.h"
@@ -65,23 +67,23 @@ void GemPayment::resumeAtStart() {
 std::optional<Receipt> GemPayment::keptReceipt() const {
     const int wid = webInfo().profile().Wid;
     if (std::optional<Receipt> kept = Receipt::keptFor(wid)) return kept;
-    if (const auto unwritten = unwritten_.find(wid); unwritten != unwritten_.end()) return unwritten->second;
+    if (const auto unwritten = std::ranges::find(unwritten_, wid, &Receipt::wid);
+        unwritten != unwritten_.end())
+        return *unwritten;
     return std::nullopt;
 }
 
 void GemPayment::keep() {
     // The money is spent: a receipt that storage will not take lives here until the run ends, so that the
-    // next start or tap claims it and no new order takes its place. Each player on the device has their own.
-    if (receipt_.keep()) {
-        unwritten_.erase(receipt_.wid);
-    } else {
-        unwritten_.insert_or_assign(receipt_.wid, receipt_);
-    }
+    // next start or tap claims it and no new order takes its place. So does one that would take the place
+    // of another receipt of the player's in storage.
+    if (!receipt_.keep()) unwritten_.push_back(receipt_);
 }
 
 void GemPayment::discard() {
+    // The player may have another one waiting, in storage or here.
     receipt_.discard();
-    unwritten_.erase(receipt_.wid);
+    std::erase(unwritten_, receipt_);
 }
 
 void GemPayment::onChecked(const JsonValue& answer) {
@@ -92,6 +94,7 @@ void GemPayment::onChecked(const JsonValue& answer) {
     receipt_ = {.wid = webInfo().profile().Wid,
                 .sid = answer["Sid"].toInt(),
                 .productName = product.Name,
+                .productCode = product.PGProductCode,
                 .gems = product.GameBalance,
                 .price = product.RechargeAmount,
                 .amount = order_->amount};
@@ -144,13 +147,21 @@ void GemPayment::onReceiptAnswered(const JsonValue& answer) {
         return stop();
     }
     const std::string reason = answer["ErrorMsg"].toText();
-    finish(reason.empty() ? errorText(answer) : reason, order_->onRefused);
+    finish(reason.empty() ? errorText(answer) : reason, order_->onNotBought);
 }
 
 void GemPayment::onReported() {
     web().addHandlerOnce(Web::GETGAMEUSER, this, &GemPayment::onProfile);
     web().req_GETGAMEUSER();
-    finish(boughtMessage(receipt_.productName), order_->onCredited);
+    finish(boughtMessage(receipt_.productName), isOrdered() ? order_->onCredited : order_->onNotBought);
+}
+
+bool GemPayment::isOrdered() const {
+    // A receipt kept before the store's code was kept with it is of no product that can be told.
+    const std::string& code = receipt_.productCode;
+    const std::vector<std::string>& alike = order_->alike;
+    return !code.empty() &&
+           (code == order_->product.PGProductCode || std::ranges::find(alike, code) != alike.end());
 }
 
 void GemPayment::onProfile() {

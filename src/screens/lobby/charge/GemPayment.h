@@ -3,9 +3,9 @@
 // that was paid on, and the run as well.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/JsonValue.h"
 #include "base/Singleton.h"
@@ -28,9 +28,13 @@ public:
         WeakRef<UILayer_Bytolbar> buyer;
         WebChargeData product;
         std::string amount;
-        // For the box that tells of the gems, and for the one that tells why none came.
+        // The store's codes of other products whose receipt counts as this order's own, as the other pack
+        // of an offer of which only one may be bought.
+        std::vector<std::string> alike{};
+        // For the box that tells of the gems of this product; and for the one that tells why none came, or
+        // of the gems of another product, whose kept receipt was sent in this order's place.
         MsgBox::Completion onCredited{};
-        MsgBox::Completion onRefused{};
+        MsgBox::Completion onNotBought{};
     };
 
     // Does nothing, and says so, while another payment is under way. While a receipt of the player's waits
@@ -60,6 +64,8 @@ private:
     void sendReceipt();
     void onReceiptAnswered(const JsonValue& answer);
     void onReported();
+    // The receipt that was credited is of the order's product, or of one alike.
+    bool isOrdered() const;
     void onProfile();
     // Ends the payment and frees its buyer.
     void stop();
@@ -70,8 +76,8 @@ private:
     Receipt receipt_;
     // Set from the send of a receipt until the payment ends.
     bool isReceiptSent_ = false;
-    // By player: receipts that storage would not take.
-    std::map<int, Receipt> unwritten_;
+    // Receipts that storage would not take, of any player of the device.
+    std::vector<Receipt> unwritten_;
     bool hasResumedAtStart_ = false;
     WeakRef<MsgBox> told_;
 };

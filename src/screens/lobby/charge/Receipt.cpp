@@ -15,6 +15,7 @@ constexpr JsonField<Receipt> kFields[] = {
     {"wid", &Receipt::wid},
     {"sid", &Receipt::sid},
     {"productName", &Receipt::productName},
+    {"productCode", &Receipt::productCode},
     {"gems", &Receipt::gems},
     {"price", &Receipt::price},
     {"amount", &Receipt::amount},
@@ -41,6 +42,7 @@ std::optional<Receipt> Receipt::keptFor(int wid) {
 }
 
 bool Receipt::keep() const {
+    if (const std::optional<Receipt> kept = keptFor(wid); kept && *kept != *this) return false;
     JsonValue::Members members;
     for (const auto& field : kFields) members.emplace_back(field.key(), field.write(*this));
     // An older resource set may have left a file named like the folder, or a folder named like the file.
@@ -52,7 +54,7 @@ bool Receipt::keep() const {
 }
 
 void Receipt::discard() const {
-    files::remove(fileOf(wid));
+    if (keptFor(wid) == *this) files::remove(fileOf(wid));
 }
 
 }  // namespace brakkon

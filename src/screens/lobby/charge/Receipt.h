@@ -10,14 +10,20 @@ namespace brakkon {
 struct Receipt {
     // Each player of the device has a file of their own, and at most one receipt in it.
     static std::optional<Receipt> keptFor(int wid);
-    // False when storage would not take it.
+    // False when storage would not take it, or when the player's file holds another receipt, which waits
+    // for its own verdict.
     bool keep() const;
+    // Only this receipt: another one in the player's file stays there.
     void discard() const;
+
+    bool operator==(const Receipt&) const = default;
 
     // The buyer's member id, and the web service's number for the order.
     int wid = 0;
     int sid = 0;
     std::string productName{};
+    // The store's code of what was bought; empty in a receipt kept before the code was.
+    std::string productCode{};
     int gems = 0;
     int price = 0;
     // What the messenger is told was paid.

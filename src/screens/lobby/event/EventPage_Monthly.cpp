@@ -67,12 +67,16 @@ void EventPage_Monthly::choose(std::size_t index) {
 }
 
 void EventPage_Monthly::buy(std::size_t index) {
+    // Either pack's receipt uses up the month's offer.
+    std::vector<std::string> packs;
+    for (const auto& item : eventItems) packs.push_back(item->PGProductCode);
     const bool hasStarted = GemPayment::getInstance().buy({
         .buyer = this,
         .product = *eventItems[index],
         .amount = kProducts[index].amount,
+        .alike = std::move(packs),
         .onCredited = {this, [this] { dispose(); }},
-        .onRefused = {this, [this] { enableButtons(true); }},
+        .onNotBought = {this, [this] { enableButtons(true); }},
     });
     enableButtons(!hasStarted);
 }

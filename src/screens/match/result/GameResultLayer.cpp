@@ -128,9 +128,19 @@ void GameResultLayer::openNotice(const Ref<Dialog>& dialog) {
 }
 
 void GameResultLayer::eventRank(int errorCode, int rankPercentage) {
-    if (errorCode == 0) return openNotice(makeRaceRankDialog(rankPercentage));
+    // An offer, a new best or a buff choice that is open stays open, under the rank if there is one.
+    if (errorCode != 0) return addButtonEvent();
+    std::erase_if(rankPopups_, [](const Ref<Dialog>& popup) { return popup->isDisposed(); });
+    const auto popup = makeRaceRankDialog(rankPercentage);
+    popup->closed.connect(this, &GameResultLayer::addButtonEvent);
+    popup->showOnTop();
+    rankPopups_.push_back(popup);
+}
+
+void GameResultLayer::disposePopups() {
     disposeAndReset(popup_);
-    addButtonEvent();
+    for (const auto& popup : rankPopups_) popup->dispose();
+    rankPopups_.clear();
 }
 
 void GameResultLayer::onOpened() {
@@ -161,6 +171,8 @@ void GameResultLayer::offerContinue() {
 }
 
 void GameResultLayer::buy(const StreakGoods& goods) {
+    // A race rank may have enabled the buttons under the offer; they wait for the outcome.
+    removeButtonEvent();
     disposeAndReset(popup_);
     if (StreakPurchase::canAfford(goods)) return StreakPurchase::getInstance().buy(this, goods);
     ri->coinReflash = false;
@@ -211,7 +223,7 @@ void GameResultLayer::request(const IPacket& packet) {
 }
 
 void GameResultLayer::onConnectionLost() {
-    disposeAndReset(popup_);
+    disposePopups();
     MyInfo& me = MyInfo::getInstance();
     me.resultInfo.reset();
     // No leave answer will clear it, and the next matchmaking must not ask for this friend.
@@ -220,7 +232,7 @@ void GameResultLayer::onConnectionLost() {
 }
 
 void GameResultLayer::onDispose() {
-    disposeAndReset(popup_);
+    disposePopups();
     UILayer::onDispose();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/UILayer.h"
 #include "net/Packet.h"
@@ -40,6 +41,7 @@ private:
     // One at a time: a new popup takes the place of an open one.
     void openPopup(Ref<UILayer_Bytolbar> popup);
     void openNotice(const Ref<Dialog>& dialog);
+    void disposePopups();
 
     void onOpened();
     void offerDefence();
@@ -61,6 +63,8 @@ private:
     Ref<Label> oneMoreCaption_;
     Ref<UIElement> exitButton_;
     Ref<UILayer_Bytolbar> popup_;
+    // Race ranks come whenever the server sends them, and lie over whatever is open.
+    std::vector<Ref<Dialog>> rankPopups_;
     bool isIdle_ = false;
     bool hasPartnerLeft_ = false;
 };
