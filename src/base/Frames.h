@@ -8,8 +8,8 @@ namespace brakkon {
 
 inline constexpr int kFramesPerSecond = 30;
 
-// How long that many frames last, in whole milliseconds rounded up. The loop puts each frame on a grid of
-// thirtieths of a second rounded down, so a run of frames takes this long or a millisecond less.
+// How long that many frames last, in whole milliseconds rounded up. The loop puts each frame at its share of
+// a second rounded down to the millisecond, so a run of frames takes this long or a millisecond less.
 constexpr std::int64_t millisOfFrames(std::int64_t frames) {
     return (frames * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
 }

@@ -95,9 +95,9 @@ TEST(FlightPath, IsTheRefereesToThePixel) {
     }
 }
 
-// How many of the client's frames a span of time is, if it is a whole number of them. The loop puts frames on
-// a grid of thirtieths of a second in whole milliseconds, so a run of them lasts to within a millisecond of
-// its share of a second.
+// How many of the client's frames a span of time is, if it is a whole number of them. The loop puts each
+// frame at its share of a second rounded down to the millisecond, so a run of them lasts its share of a
+// second to within a millisecond.
 std::optional<std::int64_t> framesOfSpan(std::int64_t millis) {
     const std::int64_t frames = (millis * Loop::kFramesPerSecond + 500) / 1000;
     if (std::abs(millis * Loop::kFramesPerSecond - frames * 1000) >= Loop::kFramesPerSecond)
