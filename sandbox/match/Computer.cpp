@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Frames.h"
 #include "sandbox/match/Match.h"
 #include "sandbox/match/Objects.h"
 
@@ -83,7 +84,8 @@ void Computer::drive() {
         walk(match_.field(), tank, direction, dice_.oneIn(3) ? 0 : dice_.between(15, kLongestDrive));
     const int steps = std::abs(goal.x - tank.position.x);
     if (steps > 0) match_.drive(goal);
-    timer_.start(steps * kFrame + kThought / 2, [this] { arm(); });
+    // A tank drives a pixel a frame.
+    timer_.start(millisOfFrames(steps) + kThought / 2, [this] { arm(); });
 }
 
 void Computer::arm() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Frames.h"
 #include "base/Numbers.h"
 
 namespace brakkon::sandbox {
@@ -134,7 +135,7 @@ Flight::Flight(std::vector<Spot> path, std::size_t last, bool isStruck)
     if (hasStruck) arrival = arrivalOf(path, stride, end);
     const std::optional<std::size_t> seen = hasStruck ? arrival : last;
     isSeenToEnd = seen.has_value();
-    duration = static_cast<Millis>(std::max(last, seen.value_or(path.size())) / stride + 1) * kFrame;
+    duration = millisOfFrames(static_cast<Millis>(std::max(last, seen.value_or(path.size())) / stride + 1));
     path.resize(last + 1);
     points = std::move(path);
 }

@@ -10,8 +10,6 @@
 namespace brakkon::sandbox {
 
 constexpr int kFullPower = 130;
-// The client draws 30 frames a second, and a tank drives one pixel in each.
-constexpr Millis kFrame = 34;
 
 struct Aim {
     // Degrees: 0 is to the right and 90 straight up.
@@ -44,7 +42,7 @@ struct Flight {
     // The client stops a shell only when it is about to move sideways away from `end`. One that comes
     // straight down it flies through the ground.
     bool isSeenToEnd = false;
-    // How long the client shows it flying.
+    // How long the client shows it flying, in its frames, and one more for the frame that shows the end.
     Millis duration = 0;
     // How many points the client's shell moves on in each frame.
     std::size_t stride = 1;

@@ -1,5 +1,6 @@
 // The part of the referee that reads the players' requests and decides whether they count.
 
+#include "base/Frames.h"
 #include "sandbox/core/Refusal.h"
 #include "sandbox/match/Match.h"
 
@@ -119,7 +120,8 @@ bool Match::isTurnOf(int seat) const {
 }
 
 bool Match::canReach(Spot goal) const {
-    const Millis reach = (world_.now() - turnBegunAt_) / kFrame + kDriveSlack;
+    // A tank drives a pixel a frame.
+    const Millis reach = framesIn(world_.now() - turnBegunAt_) + kDriveSlack;
     return std::abs(std::int64_t{goal.x} - turnStartX_) <= reach && goal.y >= 0;
 }
 

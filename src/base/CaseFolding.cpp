@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 #include "base/Text.h"
 
@@ -14,17 +14,33 @@ struct FoldRun {
 
 struct FoldExpansion {
     char32_t from;
-    std::array<char32_t, 3> to;
+    std::u32string_view to;
+};
+
+struct FoldDropped {
+    char32_t first, last;
 };
 
 #include "base/CaseFolding.inc"
 
+constexpr char32_t kDotlessI = 0x0131;
+constexpr char32_t kDottedCapitalI = 0x0130;
+constexpr char32_t kDotAbove = 0x0307;
+
+bool isDropped(char32_t character) {
+    const auto after = std::ranges::upper_bound(kFoldDropped, character, {}, &FoldDropped::first);
+    return after != std::begin(kFoldDropped) && character <= std::prev(after)->last;
+}
+
 void appendFolded(std::string& text, char32_t character) {
+    // Storage that compares names in capitals takes the dotless i for an I, and some take the dotted capital
+    // for one as well; an i that is given a dot above stays an i.
+    if (character == kDotlessI || character == kDottedCapitalI) character = U'i';
+    if (character == kDotAbove && text.ends_with('i')) return;
+    if (isDropped(character)) return;
     const auto expansion = std::ranges::lower_bound(kFoldExpansions, character, {}, &FoldExpansion::from);
     if (expansion != std::end(kFoldExpansions) && expansion->from == character) {
-        for (const char32_t part : expansion->to) {
-            if (part != 0) appendCharacter(text, part);
-        }
+        for (const char32_t part : expansion->to) appendCharacter(text, part);
         return;
     }
     // The last run that starts at or before the character.
@@ -39,7 +55,7 @@ void appendFolded(std::string& text, char32_t character) {
 
 }  // namespace
 
-std::string foldCase(std::string_view text) {
+std::string foldName(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
     while (!text.empty()) {

@@ -22,9 +22,11 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 std::string_view trim(std::string_view text);
 std::string toLowerAscii(std::string_view text);
-// Unicode's full case folding, by which storage that ignores case tells whether two names are one:
-// "Straße", "STRASSE" and "ſtraſſe" all give "strasse". Broken sequences are kept as they stand.
-std::string foldCase(std::string_view text);
+// A name as storage that ignores case compares it: Unicode's NFKC case folding, which also folds full-width
+// and other compatibility forms and drops the characters that are not drawn (zero-width ones, the soft
+// hyphen, variation selectors), with the dotless and the dotted capital i taken for i. "Straße",
+// "STRASSE", "ſtraſſe" and "ＳＴＲＡＳＳＥ" all give "strasse". Broken sequences are kept as they stand.
+std::string foldName(std::string_view text);
 std::string replaceFirst(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 

@@ -11,6 +11,7 @@
 
 #include <poll.h>
 
+#include "base/Frames.h"
 #include "base/Signal.h"
 #include "platform/Clock.h"
 
@@ -32,7 +33,7 @@ public:
 
 class Loop {
 public:
-    static constexpr int kFramesPerSecond = 30;
+    static constexpr int kFramesPerSecond = brakkon::kFramesPerSecond;
 
     explicit Loop(const Clock& clock);
     ~Loop();

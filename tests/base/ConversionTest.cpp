@@ -61,7 +61,7 @@ TEST(Text, ConvertsCp949AndSurvivesWhatDoesNotFit) {
     EXPECT_EQ(fromCp949("\xB0\xA1\x8C\x63\xFF!\xB0"), "가똠?!?");
 }
 
-TEST(Text, FoldsCaseAsStorageThatIgnoresItDoes) {
+TEST(Text, FoldsANameAsStorageComparesIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"RECEIPTS", "receipts"},
         {"receipt\u017F", "receipts"},                             // long s
@@ -69,17 +69,22 @@ TEST(Text, FoldsCaseAsStorageThatIgnoresItDoes) {
         {"Stra\u00DFe", "strasse"},                                // sharp s
         {"\u1E9E", "ss"},                                          // capital sharp s
         {"\uFB03", "ffi"},                                         // a ligature
-        {"\u0130", "i\u0307"},                                     // a capital I with a dot keeps its dot
+        {"\u0130\u0131I", "iii"},                                  // the dotted capital and the dotless i
+        {"i\u0307\u0130\u0307\u00EF", "ii\u00EF"},                 // a dot above an i, but a diaeresis stays
         {"\u03A3\u0391\u03A3\u03C2", "\u03C3\u03B1\u03C3\u03C3"},  // both sigmas
         {"\u0178\u0100\u0101", "\u00FF\u0101\u0101"},
         {"\u13F8\uAB70", "\u13F0\u13A0"},  // Cherokee folds to its capitals
         {"\U00010400", "\U00010428"},
-        {"\uFF32", "\uFF52"},  // full width
+        {"\uFF32\uFF45\uFF43", "rec"},      // full width
+        {"\u2168\uFB01\u2474", "ixfi(1)"},  // compatibility forms
+        {"\uD55C\u3131", "\uD55C\u1100"},   // a syllable stays, a compatibility letter does not
+        // Characters that are not drawn: a soft hyphen, zero-width ones, a variation selector, a tag.
+        {"re\u00ADce\u200Bi\u200Dp\uFEFFt\uFE0Fs\U000E0041", "receipts"},
         {"탱크", "탱크"},
         // Broken sequences stay, and an overlong "s" is no "s".
         {"a\xFF\xC1\xB3Z\xE0\x80", "a\xFF\xC1\xB3z\xE0\x80"},
     };
-    for (const auto& [text, folded] : cases) EXPECT_EQ(foldCase(text), folded) << text;
+    for (const auto& [text, folded] : cases) EXPECT_EQ(foldName(text), folded) << text;
 }
 
 TEST(Url, EncodesFormsAndKnowsWebAddresses) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "battle/missiles/FlightPath.h"
 #include "battle/missiles/Missile.h"
 #include "net/Listeners.h"
+#include "platform/Loop.h"
 #include "sandbox/match/Flight.h"
 
 namespace brakkon::test {
@@ -93,6 +95,16 @@ TEST(FlightPath, IsTheRefereesToThePixel) {
     }
 }
 
+// How many of the client's frames a span of time is, if it is a whole number of them. The loop puts each
+// frame at its share of a second rounded down to the millisecond, so a run of them lasts its share of a
+// second to within a millisecond.
+std::optional<std::int64_t> framesOfSpan(std::int64_t millis) {
+    const std::int64_t frames = (millis * Loop::kFramesPerSecond + 500) / 1000;
+    if (std::abs(millis * Loop::kFramesPerSecond - frames * 1000) >= Loop::kFramesPerSecond)
+        return std::nullopt;
+    return frames;
+}
+
 // The plain shell of a served battle, watched frame by frame where the game would draw it.
 class WatchedShell final : public Missile {
 public:
@@ -126,10 +138,9 @@ private:
 // where each frame draws it, to the last. Unless it strikes, the referee ends it where its own rule gives it
 // up, and it has no explosion point.
 //
-// Client and referee disagree on how long a flight lasts, and that is left as it is: the referee's duration
-// counts one frame past the last that the client shows for most flights (past the arrival, or past the last
-// point of a path that runs out), the same for most that are given up at the left edge, and more for one
-// that strikes but is never seen to arrive. It is never shorter, and that is all that is held of it here.
+// The referee's time is the client's frames, never fewer than the client draws and at most one more: the
+// frame that shows the end. Only a shell that the client lets arrive before it reaches the strike is judged
+// longer, to where it strikes.
 testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbox::Aim aim, int wind,
                                        std::optional<std::size_t> strike) {
     BattleScene& scene = shooter.gameScene;
@@ -179,9 +190,18 @@ testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbo
         return failure() << "shown in " << drawn.size() << " frames, not " << expected.size()
                          << ", apart from frame " << apart + 1;
     }
-    if (judged.duration < std::ssize(drawn) * sandbox::kFrame)
-        return failure() << "flies " << drawn.size() << " frames, longer than the judged " << judged.duration
-                         << " ms";
+    // The referee judges a strike only before it gives the shell up.
+    if (strike && *strike >= givenUp) return testing::AssertionSuccess();
+    const std::optional<std::int64_t> judgedFrames = framesOfSpan(judged.duration);
+    if (!judgedFrames) return failure() << "judged " << judged.duration << " ms, no whole number of frames";
+    if (judged.duration * Loop::kFramesPerSecond < std::ssize(drawn) * 1000)
+        return failure() << "flies " << drawn.size() << " frames, longer than the judged " << *judgedFrames;
+    // The client lets a shell arrive once it is near the point and about to move away, and so may explode one
+    // a frame or more before it comes to where the referee has it strike: only that one is judged longer.
+    const bool explodesEarly = judged.arrival && *judged.arrival / stride < *strike / stride;
+    if (*judgedFrames > std::ssize(drawn) + 1 && !explodesEarly)
+        return failure() << "judged " << *judgedFrames << " frames, more than one past the " << drawn.size()
+                         << " shown";
     return testing::AssertionSuccess();
 }
 

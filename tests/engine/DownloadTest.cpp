@@ -5,12 +5,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/XmlNode.h"
 #include "engine/PopUp.h"
 #include "engine/URLs.h"
 #include "engine/download/Storage.h"
 #include "engine/download/StorageDownloadManager.h"
 #include "platform/Files.h"
 #include "support/HttpServer.h"
+#include "support/TempFolder.h"
 #include "support/ViewHarness.h"
 #include "support/ZipBuilder.h"
 
@@ -274,6 +276,18 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         {"a receipt in capitals with a long s", zipOf({{"RECEIPT\u017F/7.json", "{}"}})},
         {"a folder and a file of one name but for a Kelvin sign", zipOf({{"\u212A/"}, {"k", "x"}})},
         {"a folder and a file of one name but for a sharp s", zipOf({{"STRASSE/"}, {"stra\u00DFe", "x"}})},
+        // So do storages that fold compatibility forms, drop what is not drawn, take the dotless i for an I
+        // or drop the dots and spaces at a name's end.
+        {"the options in full width", zipOf({{"\uFF4F\uFF50\uFF54\uFF49\uFF4F\uFF4E.xml", "{}"}})},
+        {"the options with a soft hyphen", zipOf({{"op\u00ADtion.xml", "{}"}})},
+        {"the options with a variation selector", zipOf({{"option.xml\uFE0F", "{}"}})},
+        {"a receipt with a zero-width space", zipOf({{"receipts\u200B/7.json", "{}"}})},
+        {"the receipts' folder with a dotless i", zipOf({{"RECE\u0131PTS/"}})},
+        {"the receipts' folder with a dotted capital I", zipOf({{"RECE\u0130PTS/"}})},
+        {"the receipts' folder with final spaces and dots", zipOf({{"receipts . /"}})},
+        {"a folder of nothing but a zero-width joiner", zipOf({{"\u200D/a", "a"}})},
+        {"a folder and a file of one name but for full width", zipOf({{"\uFF21/"}, {"a", "x"}})},
+        {"a folder and a file of one name but for a final dot", zipOf({{"a./"}, {"A", "x"}})},
         {"a damaged entry after a whole one",
          zipWithDamagedEntry({{"a", "a"}, {"b", std::string(1000, 'b')}}, 1)},
         {"seventeen names for one stream", zipOfOverlapping(17, storage::kLargestFile)},
@@ -291,6 +305,11 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         {"a listed receipt with a long s", {}, {"receipt\u017F/7.json"}},
         {"a listed file and folder of one name but for a long s", {}, {"\u017F", "S/a"}},
         {"the options by a plain way round", {}, {"./option.xml"}},
+        {"a listed receipt in full width", {}, {"\uFF52\uFF45\uFF43\uFF45\uFF49\uFF50\uFF54\uFF53/7.json"}},
+        {"listed options with a word joiner", {}, {"option\u2060.xml"}},
+        {"listed options with a final space", {}, {"option.xml "}},
+        {"a listed file in a folder of three dots", {}, {".../a"}},
+        {"a listed file and folder of one name but for a soft hyphen", {}, {"a\u00AD", "a/b"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -314,6 +333,15 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         EXPECT_EQ(completions, 1);
         expectPlayersFilesKept();
     }
+}
+
+// However strictly names are compared, the set that the game ships can still be written.
+TEST_F(Download, TheShippedSetsNamesAreWritable) {
+    const XmlNode list = XmlNode::parse(asText(files::read(buildFolder() / "resources/config.xml").value()));
+    std::vector<std::string> names;
+    for (const XmlNode& file : list.child("filelist").children("file")) names.push_back(file.text("name"));
+    ASSERT_GT(names.size(), 500u);
+    EXPECT_TRUE(storage::areWritable(names));
 }
 
 TEST_F(Download, StorageThatCannotBeWrittenEndsTheApplication) {

@@ -25,18 +25,35 @@ std::string_view withoutFinalSlash(std::string_view name) {
     return name.ends_with('/') ? name.substr(0, name.size() - 1) : name;
 }
 
-// What the player owns, and the drafts that a save leaves beside the options, under any name that storage
-// which ignores case takes for theirs.
-bool isPlayers(std::string_view step) {
-    const std::string folded = foldCase(step);
-    return folded == URLs::RECEIPT_FOLDER || folded == URLs::OPTION_FILE ||
-           folded.starts_with(std::string(URLs::OPTION_FILE) + '.');
+// A step of a name as some storage takes it: folded, and without the dots and spaces at its end, which some
+// systems drop.
+std::string comparedStep(std::string_view step) {
+    std::string folded = foldName(step);
+    while (folded.ends_with('.') || folded.ends_with(' ')) folded.pop_back();
+    return folded;
 }
 
+std::string comparedName(std::string_view name) {
+    std::string compared;
+    for (const std::string& step : split(name, "/"))
+        compared += (compared.empty() ? "" : "/") + comparedStep(step);
+    return compared;
+}
+
+// What the player owns, and the drafts that a save leaves beside the options, under any name that some
+// storage takes for theirs.
+bool isPlayers(std::string_view step) {
+    const std::string compared = comparedStep(step);
+    return compared == URLs::RECEIPT_FOLDER || compared == URLs::OPTION_FILE ||
+           compared.starts_with(std::string(URLs::OPTION_FILE) + '.');
+}
+
+// A step that comes to nothing ("", ".", "..", or only dots, spaces and characters that are not drawn) would
+// name the folder it stands in, or the one above.
 bool hasPlainSteps(std::string_view name) {
     const std::vector<std::string> steps = split(name, "/");
     return !isPlayers(steps.front()) && std::ranges::none_of(steps, [](const std::string& step) {
-        return step.empty() || step == "." || step == ".." || step.size() > kLongestStep;
+        return comparedStep(step).empty() || step.size() > kLongestStep;
     });
 }
 
@@ -60,10 +77,11 @@ std::string fileAddress(std::string_view name) {
 }
 
 bool areWritable(const std::vector<std::string>& names) {
-    // Folders and files by name. The device's storage may not tell capitals from small letters.
+    // Folders and files by name. The device's storage may not tell capitals from small letters, nor one
+    // form of a letter from another.
     std::unordered_map<std::string, bool> isFolder;
     const auto claim = [&](std::string_view name, bool asFolder) {
-        const auto [place, isNew] = isFolder.try_emplace(foldCase(name), asFolder);
+        const auto [place, isNew] = isFolder.try_emplace(comparedName(name), asFolder);
         return isNew || place->second == asFolder;
     };
     for (const std::string& name : names) {
