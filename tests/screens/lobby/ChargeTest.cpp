@@ -329,25 +329,39 @@ TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
 
 // A receipt waits in storage while the player pays again without it: storage is away at the tap, so the
 // waiting one cannot be read, and it is away when the new one is paid for, or back by then and holding the
-// first. Each is credited once, and crediting one leaves the other.
+// first. Each is credited once, and crediting one leaves the other, whichever is credited first.
 TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
     int gems = account().gems;
-    for (const bool isBackBeforeThePayment : {false, true}) {
-        SCOPED_TRACE(isBackBeforeThePayment);
+    const struct {
+        const char* name;
+        bool isBackBeforeThePayment;
+        bool isSecondCreditedAtOnce;
+    } cases[] = {{"away throughout", false, false},
+                 {"back before the payment", true, false},
+                 {"back, and the second credited at once", true, true}};
+    for (const auto& [name, isBackBeforeThePayment, isSecondCreditedAtOnce] : cases) {
+        SCOPED_TRACE(name);
         open(ChargeTab::Cash);
         server().faults().refuse("recharge", -202, 4);
         payFor("5000");
         expectBox("요청을 처리하지 못했습니다.(-202)");
         game->advance(2s);
 
+        int waiting = 2;
         if (isBackBeforeThePayment) {
             takeStorageAway();
             server().faults().delay("/messenger/purchase", 3000);
-            server().faults().garble("recharge");
+            if (!isSecondCreditedAtOnce) server().faults().garble("recharge");
             payFor("5000");
             ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
             bringStorageBack();
-            expectBox(messageOf(-999));
+            if (isSecondCreditedAtOnce) {
+                expectBox(kBought55);
+                EXPECT_EQ(account().gems, gems += 55);
+                waiting = 1;
+            } else {
+                expectBox(messageOf(-999));
+            }
         } else {
             payWhileStorageIsAway("5000");
         }
@@ -355,7 +369,7 @@ TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
         EXPECT_EQ(account().gems, gems);
         game->advance(2s);
 
-        for (int receipt = 0; receipt < 2; ++receipt) {
+        for (int receipt = 0; receipt < waiting; ++receipt) {
             open(ChargeTab::Cash);
             expectBox(kBought55);
             EXPECT_EQ(account().gems, gems += 55);
