@@ -539,8 +539,20 @@ TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
 // A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer
 // was bought: it stays, to be bought or closed.
 TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
-    for (const bool isOnItsWay : {false, true}) {
-        SCOPED_TRACE(isOnItsWay);
+    // The offer is the list's first two entries, whatever else the service lists after them.
+    const std::string listedAfter = R"({"ErrorCode":0,"itemlist":[
+        {"ProductId":11,"PGProductCode":"gem_bonus_1","Name":"Bonus1 보석 100개","RechargeAmount":5500,"GameBalance":100},
+        {"ProductId":12,"PGProductCode":"gem_bonus_2","Name":"Bonus2 보석 1200개","RechargeAmount":55000,"GameBalance":1200},
+        {"ProductId":2,"PGProductCode":"gem_55","Name":"보석 55개","RechargeAmount":5000,"GameBalance":55}]})";
+    const struct {
+        const char* name;
+        bool isOnItsWay;
+        bool isListedAfterTheOffer;
+    } cases[] = {{"claimed by the tap", false, false},
+                 {"on its way at the tap", true, false},
+                 {"listed after the offer", false, true}};
+    for (const auto& [name, isOnItsWay, isListedAfterTheOffer] : cases) {
+        SCOPED_TRACE(name);
         navigator().openChargePage(ChargeTab::Cash);
         waitForPage();
         server().faults().refuse("recharge", -202, 4);
@@ -550,6 +562,7 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         navigator().openTankPage();
         waitForPage();
 
+        if (isListedAfterTheOffer) server().faults().answer("eventrecharge", listedAfter);
         openOffer();
         if (isOnItsWay) {
             server().faults().delay("recharge", 3000);
@@ -558,7 +571,7 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         }
         tapOffer("BONUS2");
         expectBox(kBought55);
-        if (!isOnItsWay) game->saveScreen("monthly-offer-after-another-receipt");
+        if (!isOnItsWay && !isListedAfterTheOffer) game->saveScreen("monthly-offer-after-another-receipt");
         EXPECT_EQ(closes, 0);
         EXPECT_EQ(game->findSprites("btn_event_buy").size(), 2u);
         EXPECT_FALSE(game->findSprite("btn_event_buy", "OFF"));
@@ -566,14 +579,14 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         EXPECT_EQ(closes, 1);
         closes = 0;
     }
-    EXPECT_EQ(account().gems, 410);
+    EXPECT_EQ(account().gems, 465);
 
     openOffer();
     tapOffer("BONUS2");
     game->tapText("구매");
     expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(account().gems, 1610);
+    EXPECT_EQ(account().gems, 1665);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {
