@@ -329,25 +329,39 @@ TEST_F(Charge, ReceiptsThatStorageWillNotTakeAreKeptForEachPlayer) {
 
 // A receipt waits in storage while the player pays again without it: storage is away at the tap, so the
 // waiting one cannot be read, and it is away when the new one is paid for, or back by then and holding the
-// first. Each is credited once, and crediting one leaves the other.
+// first. Each is credited once, and crediting one leaves the other, whichever is credited first.
 TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
     int gems = account().gems;
-    for (const bool isBackBeforeThePayment : {false, true}) {
-        SCOPED_TRACE(isBackBeforeThePayment);
+    const struct {
+        const char* name;
+        bool isBackBeforeThePayment;
+        bool isSecondCreditedAtOnce;
+    } cases[] = {{"away throughout", false, false},
+                 {"back before the payment", true, false},
+                 {"back, and the second credited at once", true, true}};
+    for (const auto& [name, isBackBeforeThePayment, isSecondCreditedAtOnce] : cases) {
+        SCOPED_TRACE(name);
         open(ChargeTab::Cash);
         server().faults().refuse("recharge", -202, 4);
         payFor("5000");
         expectBox("요청을 처리하지 못했습니다.(-202)");
         game->advance(2s);
 
+        int waiting = 2;
         if (isBackBeforeThePayment) {
             takeStorageAway();
             server().faults().delay("/messenger/purchase", 3000);
-            server().faults().garble("recharge");
+            if (!isSecondCreditedAtOnce) server().faults().garble("recharge");
             payFor("5000");
             ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
             bringStorageBack();
-            expectBox(messageOf(-999));
+            if (isSecondCreditedAtOnce) {
+                expectBox(kBought55);
+                EXPECT_EQ(account().gems, gems += 55);
+                waiting = 1;
+            } else {
+                expectBox(messageOf(-999));
+            }
         } else {
             payWhileStorageIsAway("5000");
         }
@@ -355,7 +369,7 @@ TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
         EXPECT_EQ(account().gems, gems);
         game->advance(2s);
 
-        for (int receipt = 0; receipt < 2; ++receipt) {
+        for (int receipt = 0; receipt < waiting; ++receipt) {
             open(ChargeTab::Cash);
             expectBox(kBought55);
             EXPECT_EQ(account().gems, gems += 55);
@@ -525,8 +539,20 @@ TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
 // A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer
 // was bought: it stays, to be bought or closed.
 TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
-    for (const bool isOnItsWay : {false, true}) {
-        SCOPED_TRACE(isOnItsWay);
+    // The offer is the list's first two entries, whatever else the service lists after them.
+    const std::string listedAfter = R"({"ErrorCode":0,"itemlist":[
+        {"ProductId":11,"PGProductCode":"gem_bonus_1","Name":"Bonus1 보석 100개","RechargeAmount":5500,"GameBalance":100},
+        {"ProductId":12,"PGProductCode":"gem_bonus_2","Name":"Bonus2 보석 1200개","RechargeAmount":55000,"GameBalance":1200},
+        {"ProductId":2,"PGProductCode":"gem_55","Name":"보석 55개","RechargeAmount":5000,"GameBalance":55}]})";
+    const struct {
+        const char* name;
+        bool isOnItsWay;
+        bool isListedAfterTheOffer;
+    } cases[] = {{"claimed by the tap", false, false},
+                 {"on its way at the tap", true, false},
+                 {"listed after the offer", false, true}};
+    for (const auto& [name, isOnItsWay, isListedAfterTheOffer] : cases) {
+        SCOPED_TRACE(name);
         navigator().openChargePage(ChargeTab::Cash);
         waitForPage();
         server().faults().refuse("recharge", -202, 4);
@@ -536,6 +562,7 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         navigator().openTankPage();
         waitForPage();
 
+        if (isListedAfterTheOffer) server().faults().answer("eventrecharge", listedAfter);
         openOffer();
         if (isOnItsWay) {
             server().faults().delay("recharge", 3000);
@@ -544,7 +571,7 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         }
         tapOffer("BONUS2");
         expectBox(kBought55);
-        if (!isOnItsWay) game->saveScreen("monthly-offer-after-another-receipt");
+        if (!isOnItsWay && !isListedAfterTheOffer) game->saveScreen("monthly-offer-after-another-receipt");
         EXPECT_EQ(closes, 0);
         EXPECT_EQ(game->findSprites("btn_event_buy").size(), 2u);
         EXPECT_FALSE(game->findSprite("btn_event_buy", "OFF"));
@@ -552,14 +579,14 @@ TEST_F(Events, AKeptReceiptOfAnotherProductGivesTheOffersButtonsBack) {
         EXPECT_EQ(closes, 1);
         closes = 0;
     }
-    EXPECT_EQ(account().gems, 410);
+    EXPECT_EQ(account().gems, 465);
 
     openOffer();
     tapOffer("BONUS2");
     game->tapText("구매");
     expectBox("Bonus2 보석 1200개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(account().gems, 1610);
+    EXPECT_EQ(account().gems, 1665);
 }
 
 TEST_F(Events, ARefusedReceiptFreesTheButtonsAndACancelledPaymentDoesNot) {

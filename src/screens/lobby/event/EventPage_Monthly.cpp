@@ -67,9 +67,9 @@ void EventPage_Monthly::choose(std::size_t index) {
 }
 
 void EventPage_Monthly::buy(std::size_t index) {
-    // Either pack's receipt uses up the month's offer.
+    // Either pack's receipt uses up the month's offer; whatever the list holds after the two is no pack.
     std::vector<std::string> packs;
-    for (const auto& item : eventItems) packs.push_back(item->PGProductCode);
+    for (std::size_t i = 0; i < buyButtons_.size(); ++i) packs.push_back(eventItems[i]->PGProductCode);
     const bool hasStarted = GemPayment::getInstance().buy({
         .buyer = this,
         .product = *eventItems[index],
