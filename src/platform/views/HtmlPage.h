@@ -33,8 +33,14 @@ protected:
 
 private:
     class Document;
+
+    // Lays the page out again once what has arrived together has been handled, with the sheets that have
+    // arrived when `isStyled`.
+    void update(bool isStyled);
+
     std::unique_ptr<Document> document_;
     Handle layOut_;
+    bool isRestyled_ = false;
 };
 
 }  // namespace brakkon

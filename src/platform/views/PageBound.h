@@ -1,0 +1,24 @@
+// What one page from outside may keep, part by part. A page is anyone's to write, so each part has a cap
+// of its own, chosen from what event pages hold (a few KB of HTML, a style sheet, a few pictures as wide
+// as the view and many views tall), and their sum is all that a page can cost. What does not fit is not
+// loaded: a sheet that does not fit is not applied, and a picture is not drawn, as one that cannot be had.
+#pragma once
+
+#include <cstdint>
+
+namespace brakkon::pageBound {
+
+// The page's own text. A page that is longer cannot be had.
+inline constexpr std::int64_t kText = 32 << 10;
+// All of its style sheets, the imported ones too.
+inline constexpr std::int64_t kStyleSheets = 128 << 10;
+// The files of all of its pictures, which are kept to be decoded again at another size or after their
+// pixels have made room for others.
+inline constexpr std::int64_t kPictureFiles = 8 << 20;
+// The pixels of its pictures at the sizes at which they are drawn, decoded or being decoded: two pictures
+// of 700x5900 one under the other, and some small ones beside them.
+inline constexpr std::int64_t kPixelBytes = 36 << 20;
+
+inline constexpr std::int64_t kAll = kText + kStyleSheets + kPictureFiles + kPixelBytes;
+
+}  // namespace brakkon::pageBound
