@@ -46,8 +46,10 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         signal.connect(&owner, [this, name] { trace.push_back(name); });
     }
 
-    // A frame asks for the pages' pictures that it shows, and they are decoded before the next.
+    // A page is laid out once between two frames at most: a frame lays out again what arrived after the
+    // page was built, the next asks for the pictures that it shows, and they are decoded before the third.
     Bitmap screenWithPictures() {
+        screen();
         screen();
         return screen();
     }
@@ -260,7 +262,7 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
     // The first sheet comes last.
     server.answers["/early.css"].isHeld = false;
     settle();
-    const Bitmap shown = screen();
+    const Bitmap shown = screenWithPictures();
     const auto colourAt = [&](int row) { return shown.pixel(350, 10 * row + 5); };
     EXPECT_EQ(colourAt(0), kBlue) << "a later sheet wins";
     EXPECT_EQ(colourAt(1), kBlue) << "an imported sheet";
@@ -302,20 +304,26 @@ TEST_F(Views, AWebPageParsesEachStyleSheetOnceAsItArrives) {
 // A page from outside that asks for more than its bound: what does not fit is left out, as what cannot be
 // had, and the rest of the page shows.
 TEST_F(Views, AWebPageLoadsNoMoreThanItsBoundAndShowsTheRest) {
-    // Of four photos, the bound on picture files takes two.
-    const std::string photo = noisyPng({1536, 1024});
+    // Of eight photos, the bound on picture files takes two.
+    const std::string photo = noisyPng({640, 600});
     ASSERT_GT(3 * photo.size(), std::size_t{pageBound::kPictureFiles});
+    ASSERT_LE(2 * photo.size(), std::size_t{pageBound::kPictureFiles});
     std::string html =
         "<link rel=stylesheet href=large.css><link rel=stylesheet href=small.css>"
         "<body style='margin: 0'>";
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         server.answers["/photo" + std::to_string(i)] = {photo};
         html += "<img src=photo" + std::to_string(i) + " width=40 height=30>";
     }
     server.answers["/large.css"] = {"body {background: red}" + std::string(pageBound::kStyleSheets, ' ')};
     server.answers["/small.css"] = {"#box {background: blue; height: 20px}"};
     server.answers["/page"] = {html + "<div id=box></div><p>공지</p>"};
+    // Once without pictures, for what the first page takes for good: its fonts, the frame's buffers.
+    server.answers["/text"] = {"<p>공지</p>"};
     const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/text"));
+    settle();
+    screen();
     const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
         web->loadURL(server.address("/page"));
         settle();
@@ -335,7 +343,7 @@ TEST_F(Views, AWebPageLoadsNoMoreThanItsBoundAndShowsTheRest) {
         EXPECT_EQ(web->caption().starts_with("공지"), size == pageBound::kText) << size;
     }
     if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
-    EXPECT_LT(*kept, pageBound::kPictureFiles + (4 << 20));
+    EXPECT_LT(*kept, pageBound::kPictureFiles + (1 << 20));
 }
 
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
@@ -429,7 +437,9 @@ TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         web->loadURL(server.address("/" + name + ".html"));
         settle();
-        // A frame asks for the spoilt one, the next for the strip in its new place, and the last draws it.
+        // A frame lays out the page with the pictures' sizes, the next asks for the spoilt one, the next for
+        // the strip in its new place, and the last draws it.
+        screen();
         screen();
         screen();
         EXPECT_EQ(countOf(screen().cropped(0, 0, {712, kStrip.height}), kRed), kStrip.width * kStrip.height)
@@ -583,6 +593,8 @@ TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
     const auto web = add<WebView>({0, 0}, Size{712, 384});
     web->loadURL(server.address("/page"));
     settle();
+    // Laid out with all of their sizes.
+    step(2);
     PictureDecoder& decoder = platform().pictures();
     Stage& stage = platform().stage();
     platform().gpu().setRasterising(true);
@@ -592,6 +604,7 @@ TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
         platform().loop().runFrame();
     }
     // The one in hand and the last one at most: the others were dropped for those after them.
+    EXPECT_EQ(web->scroll(), (kPictures - 1) * kHeight + 2000);
     EXPECT_LE(decoder.queued(), 2U);
     stage.release({356, 200.0 - (kPictures - 1) * kHeight - 2000});
     EXPECT_EQ(screenWithPictures().pixel(350, 200), kBlue);

@@ -330,16 +330,25 @@ private:
 HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     : document_(std::make_unique<Document>(std::move(html), address, view)) {
     PageResources& resources = document_->host.resources;
-    // What arrives together, as it does from one server, is laid out together.
     resources.pictureArrived.connect(this, [this] { update(false); });
     resources.styleSheetArrived.connect(this, [this] { update(true); });
     resources.pictureReady.connect(this, [this] { changed.emit(); });
+    platform().loop().frame.connect(this, [this] {
+        hasWorkedSinceFrame_ = false;
+        if (isStale_) update(false);
+    });
 }
 
 void HtmlPage::update(bool isStyled) {
     isRestyled_ |= isStyled;
-    if (layOut_.isActive()) return;
+    isStale_ = true;
+    // What arrives together, as it does from one server, is laid out together, and a page is built or laid
+    // out once between two frames at most: what arrives after waits for the next, so that a page whose
+    // parts come together never holds one frame for all of them.
+    if (hasWorkedSinceFrame_ || layOut_.isActive()) return;
     layOut_ = platform().loop().post({this, [this] {
+                                          hasWorkedSinceFrame_ = true;
+                                          isStale_ = false;
                                           if (std::exchange(isRestyled_, false) && document_->applySheets()) {
                                               document_->build();
                                           } else {

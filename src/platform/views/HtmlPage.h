@@ -41,6 +41,10 @@ private:
     std::unique_ptr<Document> document_;
     Handle layOut_;
     bool isRestyled_ = false;
+    // Something has arrived that the page has not been laid out with.
+    bool isStale_ = false;
+    // It was built when it was made.
+    bool hasWorkedSinceFrame_ = true;
 };
 
 }  // namespace brakkon
