@@ -273,30 +273,33 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
 
 TEST_F(Views, AWebPageParsesEachStyleSheetOnceAsItArrives) {
     constexpr int kSheets = 8;
-    constexpr std::size_t kSheetSize = pageBound::kStyleSheets / kSheets - 1024;
-    // Parsing a sheet copies its text: how many blocks as large as a sheet loading a page takes.
-    const auto sheetSizedBlocks = [&](int sheets) {
+    // Parsing a sheet copies its text, and nothing else of a page load is of its size, a byte more for the
+    // copy's end.
+    constexpr std::size_t kSheetSize = 1713;
+    const auto copiesOfASheet = [&](int sheets) {
         std::string html;
         for (int i = 0; i < sheets; ++i) {
             std::string sheet;
-            for (int rule = 0; sheet.size() < kSheetSize; ++rule)
+            for (int rule = 0; sheet.size() < kSheetSize - 40; ++rule)
                 sheet += ".s" + std::to_string(i) + "-" + std::to_string(rule) + " {color: red}\n";
+            sheet.resize(kSheetSize, ' ');
             server.answers["/" + std::to_string(i) + ".css"] = {sheet};
             html += "<link rel=stylesheet href=" + std::to_string(i) + ".css>";
         }
         server.answers["/page"] = {html + "<p>공지</p>"};
         const auto web = add<WebView>({0, 0}, Size{712, 384});
-        const std::optional<int> blocks = allocationsOfAtLeast(kSheetSize, [&] {
+        const std::optional<int> copies = allocationsBetween(kSheetSize + 1, kSheetSize + 1, [&] {
             web->loadURL(server.address("/page"));
             settle();
+            step(2);
         });
         EXPECT_EQ(web->caption(), "공지");
         web->dispose();
-        return blocks;
+        return copies;
     };
-    const std::optional<int> ofOne = sheetSizedBlocks(1);
-    const std::optional<int> ofEight = sheetSizedBlocks(kSheets);
-    if (!ofOne || !ofEight) GTEST_SKIP() << "loaded, but the blocks were not counted";
+    const std::optional<int> ofOne = copiesOfASheet(1);
+    const std::optional<int> ofEight = copiesOfASheet(kSheets);
+    if (!ofOne || !ofEight) GTEST_SKIP() << "loaded, but the copies were not counted";
     EXPECT_GT(*ofOne, 0);
     EXPECT_LE(*ofEight, kSheets * *ofOne);
 }
