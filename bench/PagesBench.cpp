@@ -159,8 +159,8 @@ void pageAtTheBound(benchmark::State& state, Pages& pages) {
 }
 
 // The usual event page of two tall pictures, one under the other, with the boundary in the middle of the
-// view.
-Ref<WebView> openAtTheBoundary(Pages& pages) {
+// view and a finger on the page; null when the two are not both drawn.
+Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages) {
     pages.server.answers["/red.png"] = {test::solidPng(kTall, kRed)};
     pages.server.answers["/blue.png"] = {test::solidPng(kTall, kBlue)};
     pages.server.answers["/event"] = {
@@ -177,22 +177,19 @@ Ref<WebView> openAtTheBoundary(Pages& pages) {
         stage.release({356, 50});
         pages.step();
     }
-    return page;
-}
-
-bool bothInView(Pages& pages) {
+    stage.press({356, 200});
+    for (int i = 0; i < 4; ++i) pages.frame();
     const Bitmap shown = pages.gpu.readPixels();
-    return shown.pixel(350, 150) == kRed && shown.pixel(350, 250) == kBlue;
+    if (shown.pixel(350, 150) == kRed && shown.pixel(350, 250) == kBlue) return page;
+    state.SkipWithError("The two pictures are not both in view.");
+    return nullptr;
 }
 
 // A finger on the page moves it up and down across the boundary.
 void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
-    const Ref<WebView> page = openAtTheBoundary(pages);
+    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+    if (!page) return;
     Stage& stage = platform().stage();
-    stage.press({356, 200});
-    for (int i = 0; i < 4; ++i) pages.frame();
-    if (!bothInView(pages)) return state.SkipWithError("The two pictures are not both in view.");
-
     int frames = 0;
     compareTimed(
         state, 6,
@@ -208,11 +205,9 @@ void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
 // A finger swings the page from the middle of one picture to the middle of the other every 8 frames; the
 // counter `drawn` is the share of frames that draw the picture in view.
 void swingBetweenTallPictures(benchmark::State& state, Pages& pages) {
-    const Ref<WebView> page = openAtTheBoundary(pages);
+    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+    if (!page) return;
     Stage& stage = platform().stage();
-    stage.press({356, 200});
-    for (int i = 0; i < 4; ++i) pages.frame();
-    if (!bothInView(pages)) return state.SkipWithError("The two pictures are not both in view.");
 
     constexpr int kSwing = kTall.height / 2;
     int frames = 0;
