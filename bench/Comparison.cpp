@@ -44,6 +44,8 @@ void compareBothTimed(benchmark::State& state, double target, const std::functio
         referenceTimes.push_back(reference());
         state.SetIterationTime(ourTimes.back());
     }
+    // A side that found its work not done has said so, and there is nothing to compare.
+    if (ourTimes.empty()) return;
     const double ratio = median(ourTimes) / median(referenceTimes);
     state.counters["ours_ms"] = median(ourTimes) * 1000;
     state.counters["reference_ms"] = median(referenceTimes) * 1000;

@@ -1,7 +1,10 @@
-// What a web page's pictures cost a frame: the worst frame while a page of many large ones loads, and a
-// frame of a page scrolled across the line where one tall picture ends and the next begins.
+// What a web page's pictures cost a frame: the worst frame while a page of many large ones loads, a frame
+// of a page scrolled across the line where one tall picture ends and the next begins, the worst frame of a
+// page that holds all that a page may against a plain notice's, and frames of a page swung from one tall
+// picture to the other.
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "Comparison.h"
 #include "engine/VexelView.h"
@@ -12,6 +15,7 @@
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
 #include "support/HttpServer.h"
+#include "support/Pages.h"
 #include "support/Pictures.h"
 #include "support/ViewHarness.h"
 
@@ -26,6 +30,7 @@ constexpr Size kLarge{2048, 2048};
 constexpr Size kTall{700, 5900};
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
 
@@ -76,6 +81,31 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
     TextureElement veil;
 };
 
+// The worst frame from a page's address until all of its `requests` have been answered and nothing is
+// being decoded, and then while the view is taken to each of `scrolls`, resting at each.
+double worstFrameOf(Pages& pages, const Ref<WebView>& page, std::size_t requests,
+                    const std::vector<int>& scrolls) {
+    double worst = 0;
+    const auto untilStill = [&] {
+        for (int quiet = 0, frames = 0; quiet < 3 && frames < kMostFrames; ++frames) {
+            worst = std::max(worst, pages.frame());
+            const bool isDone = pages.server.requests.size() >= requests && !pages.decoder.isWorking();
+            quiet = isDone ? quiet + 1 : 0;
+        }
+    };
+    untilStill();
+    Stage& stage = platform().stage();
+    const Point finger{356, 200};
+    const int scrollAtPress = page->scroll();
+    stage.press(finger);
+    for (const int scroll : scrolls) {
+        stage.move({finger.x, finger.y - (scroll - scrollAtPress)});
+        untilStill();
+    }
+    stage.release(finger);
+    return worst;
+}
+
 // From the page's address until every picture has arrived and the one in view is drawn.
 void loadLargePictures(benchmark::State& state, Pages& pages) {
     const std::string large = test::solidPng(kLarge, kRed);
@@ -90,13 +120,7 @@ void loadLargePictures(benchmark::State& state, Pages& pages) {
     const auto worstFrame = [&] {
         pages.server.requests.clear();
         const Ref<WebView> page = pages.open("/pictures");
-        double worst = 0;
-        for (int quiet = 0, frames = 0; quiet < 3 && frames < kMostFrames; ++frames) {
-            worst = std::max(worst, pages.frame());
-            const bool isDone =
-                pages.server.requests.size() == kLargePictures + 1 && !pages.decoder.isWorking();
-            quiet = isDone ? quiet + 1 : 0;
-        }
+        const double worst = worstFrameOf(pages, page, kLargePictures + 1, {});
         if (pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2) != kRed)
             state.SkipWithError("The first picture is not drawn.");
         page->dispose();
@@ -106,8 +130,37 @@ void loadLargePictures(benchmark::State& state, Pages& pages) {
     compareTimed(state, 6, worstFrame, [&] { pages.drawVeil(); });
 }
 
-// A finger on the page moves it up and down across the boundary.
-void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
+// A page that holds all that a page may, loaded and scrolled to where its two tall pictures meet and on to
+// its photos, against a plain notice loaded.
+void pageAtTheBound(benchmark::State& state, Pages& pages) {
+    const std::string bound = test::servePageAtTheBound(pages.server);
+    const std::string plain = test::servePlainNotice(pages.server);
+    const auto requestsOf = [&](const std::string& path) {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            pages.server.answers, [&](const auto& answer) { return answer.first.starts_with(path); }));
+    };
+    const auto worstFrame = [&](const std::string& path, const std::vector<int>& scrolls) {
+        pages.server.requests.clear();
+        const Ref<WebView> page = pages.open(path);
+        const double worst = worstFrameOf(pages, page, requestsOf(path), scrolls);
+        if (page->scroll() != (scrolls.empty() ? 0 : scrolls.back()) ||
+            pages.gpu.readPixels().pixel(30, 20) == kWhite)
+            state.SkipWithError("The page is not shown where it was scrolled to.");
+        page->dispose();
+        pages.settle();
+        return worst;
+    };
+    compareBothTimed(
+        state, 3,
+        [&] {
+            return worstFrame(bound, {test::kPhotosAt / 2 - kView.height / 2, test::kPhotosAt});
+        },
+        [&] { return worstFrame(plain, {}); });
+}
+
+// The usual event page of two tall pictures, one under the other, with the boundary in the middle of the
+// view and a finger on the page; null when the two are not both drawn.
+Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages) {
     pages.server.answers["/red.png"] = {test::solidPng(kTall, kRed)};
     pages.server.answers["/blue.png"] = {test::solidPng(kTall, kBlue)};
     pages.server.answers["/event"] = {
@@ -115,7 +168,6 @@ void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
         "<img src=blue.png style='display: block'></body>"};
     const Ref<WebView> page = pages.open("/event");
     pages.settle();
-    // From the top of the page to where the boundary is in the middle of the view.
     Stage& stage = platform().stage();
     for (int scrolled = 0; scrolled < kTall.height - kView.height / 2; scrolled += 300) {
         stage.press({356, 350});
@@ -128,9 +180,16 @@ void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
     stage.press({356, 200});
     for (int i = 0; i < 4; ++i) pages.frame();
     const Bitmap shown = pages.gpu.readPixels();
-    if (shown.pixel(350, 150) != kRed || shown.pixel(350, 250) != kBlue)
-        return state.SkipWithError("The two pictures are not both in view.");
+    if (shown.pixel(350, 150) == kRed && shown.pixel(350, 250) == kBlue) return page;
+    state.SkipWithError("The two pictures are not both in view.");
+    return nullptr;
+}
 
+// A finger on the page moves it up and down across the boundary.
+void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
+    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+    if (!page) return;
+    Stage& stage = platform().stage();
     int frames = 0;
     compareTimed(
         state, 6,
@@ -143,18 +202,48 @@ void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
     stage.release({356, 200});
 }
 
+// A finger swings the page from the middle of one picture to the middle of the other every 8 frames; the
+// counter `drawn` is the share of frames that draw the picture in view.
+void swingBetweenTallPictures(benchmark::State& state, Pages& pages) {
+    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+    if (!page) return;
+    Stage& stage = platform().stage();
+
+    constexpr int kSwing = kTall.height / 2;
+    int frames = 0;
+    int drawn = 0;
+    compareTimed(
+        state, 6,
+        [&] {
+            if (frames % 8 == 0) stage.move({356, 200.0 + (frames / 8 % 2 == 0 ? kSwing : -kSwing)});
+            ++frames;
+            const double seconds = pages.frame();
+            const std::uint32_t middle = pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2);
+            drawn += middle == kRed || middle == kBlue;
+            return seconds;
+        },
+        [&] { pages.drawVeil(); });
+    stage.release({356, 200});
+    state.counters["drawn"] = frames ? static_cast<double>(drawn) / frames : 0;
+}
+
 void PagePictures(benchmark::State& state) {
     // Or the rasteriser would draw on threads of its own, whose time the frames would not count.
     if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
         return state.SkipWithError("Run with LP_NUM_THREADS=0.");
     Pages pages;
-    if (state.range(0) == 0) {
-        loadLargePictures(state, pages);
-    } else {
-        scrollAcrossTallPictures(state, pages);
+    switch (state.range(0)) {
+        case 0:
+            return loadLargePictures(state, pages);
+        case 1:
+            return scrollAcrossTallPictures(state, pages);
+        case 2:
+            return pageAtTheBound(state, pages);
+        default:
+            return swingBetweenTallPictures(state, pages);
     }
 }
-BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1);
+BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 }  // namespace brakkon::bench

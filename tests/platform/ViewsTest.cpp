@@ -9,12 +9,14 @@
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 #include "platform/views/Controls.h"
+#include "platform/views/PageBound.h"
 #include "platform/views/Picture.h"
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
 #include "support/Allocations.h"
 #include "support/HttpServer.h"
+#include "support/Pages.h"
 #include "support/Pictures.h"
 #include "support/SpriteBuilder.h"
 #include "support/ViewHarness.h"
@@ -28,6 +30,7 @@ using testing::HasSubstr;
 constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 std::string redPng(Size size) {
     return solidPng(size, kRed);
@@ -43,8 +46,10 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         signal.connect(&owner, [this, name] { trace.push_back(name); });
     }
 
-    // A frame asks for the pages' pictures that it shows, and they are decoded before the next.
+    // A page is laid out once between two frames at most: a frame lays out again what arrived after the
+    // page was built, the next asks for the pictures that it shows, and they are decoded before the third.
     Bitmap screenWithPictures() {
+        screen();
         screen();
         return screen();
     }
@@ -234,6 +239,142 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
     }
 }
 
+// Sheets that arrive out of the page's order, that import another, or that hold media queries, style the
+// page as if the page held them.
+TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
+    server.answers["/early.css"] = {
+        "@import 'imported.css'; #order {background: red; height: 10px} #inline {background: red; height: "
+        "10px}",
+        200, "", false, true};
+    server.answers["/imported.css"] = {"#imported {background: blue; height: 10px} #order {background: red}"};
+    server.answers["/print.css"] = {"#print {background: red}"};
+    server.answers["/late.css"] = {
+        "#order {background: blue} #media {height: 10px} #print {height: 10px} @media (max-width: 800px) "
+        "{#media "
+        "{background: blue}} @media (min-width: 2000px) {#media {background: red}}"};
+    server.answers["/page"] = {
+        "<link rel=stylesheet href=early.css><link rel=stylesheet href=print.css media=print>"
+        "<link rel=stylesheet href=late.css><body style='margin: 0'><div id=order></div><div id=imported>"
+        "</div><div id=media></div><div id=print></div><div id=inline style='background: blue'></div>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    // The first sheet comes last.
+    server.answers["/early.css"].isHeld = false;
+    settle();
+    const Bitmap shown = screenWithPictures();
+    const auto colourAt = [&](int row) { return shown.pixel(350, 10 * row + 5); };
+    EXPECT_EQ(colourAt(0), kBlue) << "a later sheet wins";
+    EXPECT_EQ(colourAt(1), kBlue) << "an imported sheet";
+    EXPECT_EQ(colourAt(2), kBlue) << "a media query that holds";
+    EXPECT_NE(colourAt(3), kRed) << "a sheet for print";
+    EXPECT_EQ(colourAt(4), kBlue) << "a style of the element's own";
+}
+
+TEST_F(Views, AWebPageParsesEachStyleSheetOnceAsItArrives) {
+    constexpr int kSheets = 8;
+    // Parsing a sheet copies its text, and nothing else of a page load is of its size, a byte more for the
+    // copy's end.
+    constexpr std::size_t kSheetSize = 1713;
+    const auto copiesOfASheet = [&](int sheets) {
+        std::string html;
+        for (int i = 0; i < sheets; ++i) {
+            std::string sheet;
+            for (int rule = 0; sheet.size() < kSheetSize - 40; ++rule)
+                sheet += ".s" + std::to_string(i) + "-" + std::to_string(rule) + " {color: red}\n";
+            sheet.resize(kSheetSize, ' ');
+            server.answers["/" + std::to_string(i) + ".css"] = {sheet};
+            html += "<link rel=stylesheet href=" + std::to_string(i) + ".css>";
+        }
+        server.answers["/page"] = {html + "<p>공지</p>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        const std::optional<int> copies = allocationsBetween(kSheetSize + 1, kSheetSize + 1, [&] {
+            web->loadURL(server.address("/page"));
+            settle();
+            step(2);
+        });
+        EXPECT_EQ(web->caption(), "공지");
+        web->dispose();
+        return copies;
+    };
+    const std::optional<int> ofOne = copiesOfASheet(1);
+    const std::optional<int> ofEight = copiesOfASheet(kSheets);
+    if (!ofOne || !ofEight) GTEST_SKIP() << "loaded, but the copies were not counted";
+    EXPECT_GT(*ofOne, 0);
+    EXPECT_LE(*ofEight, kSheets * *ofOne);
+}
+
+// A page from outside that asks for more than its bound: what does not fit is left out, as what cannot be
+// had, and the rest of the page shows.
+TEST_F(Views, AWebPageLoadsNoMoreThanItsBoundAndShowsTheRest) {
+    // Of eight photos, the bound on picture files takes two.
+    const std::string photo = noisyPng({640, 600});
+    ASSERT_GT(3 * photo.size(), std::size_t{pageBound::kPictureFiles});
+    ASSERT_LE(2 * photo.size(), std::size_t{pageBound::kPictureFiles});
+    std::string html =
+        "<link rel=stylesheet href=large.css><link rel=stylesheet href=small.css>"
+        "<body style='margin: 0'>";
+    for (int i = 0; i < 8; ++i) {
+        server.answers["/photo" + std::to_string(i)] = {photo};
+        html += "<img src=photo" + std::to_string(i) + " width=40 height=30>";
+    }
+    server.answers["/large.css"] = {"body {background: red}" + std::string(pageBound::kStyleSheets, ' ')};
+    server.answers["/small.css"] = {"#box {background: blue; height: 20px}"};
+    server.answers["/page"] = {html + "<div id=box></div><p>공지</p>"};
+    // Once without pictures, for what the first page takes for good: its fonts, the frame's buffers.
+    server.answers["/text"] = {"<p>공지</p>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/text"));
+    settle();
+    screen();
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        web->loadURL(server.address("/page"));
+        settle();
+        const Bitmap shown = screenWithPictures();
+        const Bitmap photos = shown.cropped(0, 0, {712, 30});
+        EXPECT_EQ(photos.width() * photos.height() - countOf(photos, kWhite), 2 * 40 * 30);
+        EXPECT_EQ(shown.pixel(350, 300), kWhite) << "the sheet beyond the bound";
+        EXPECT_THAT(web->caption(), HasSubstr("공지"));
+    });
+    EXPECT_EQ(screen().pixel(350, 40), kBlue) << "the sheet within the bound";
+
+    // The page's own text, up to its bound.
+    for (const std::int64_t size : {pageBound::kText, pageBound::kText + 1}) {
+        server.answers["/text"] = {"<p>공지</p>" + std::string(static_cast<std::size_t>(size) - 13, ' ')};
+        web->loadURL(server.address("/text"));
+        settle();
+        EXPECT_EQ(web->caption().starts_with("공지"), size == pageBound::kText) << size;
+    }
+    if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
+    EXPECT_LT(*kept, pageBound::kPictureFiles + (1 << 20));
+}
+
+TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
+    const std::string page = servePageAtTheBound(server);
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    Stage& stage = platform().stage();
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        web->loadURL(server.address(page));
+        settle();
+        // Down to where the two tall pictures meet, and on to the photos, as a player would.
+        stage.press({356, 200});
+        for (const int scroll : {kPhotosAt / 2 - 192, kPhotosAt}) {
+            stage.move({356, 200.0 - scroll});
+            const Bitmap shown = screenWithPictures();
+            if (scroll < kPhotosAt) {
+                EXPECT_EQ(shown.pixel(350, 150), kRed);
+                EXPECT_EQ(shown.pixel(350, 250), kBlue);
+            } else {
+                EXPECT_NE(shown.pixel(30, 20), kWhite) << "a photo";
+            }
+        }
+        stage.release({356, 200.0 - kPhotosAt});
+        EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
+    });
+    if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
+    EXPECT_LT(*kept, std::ptrdiff_t{64} << 20);
+}
+
 TEST_F(Views, AWebPageDrawsNoSpoiltPictureAndKeepsTheOthersAtTheSizeDrawn) {
     constexpr int kPictures = 8;
     constexpr Size kDrawn{40, 30};
@@ -299,7 +440,9 @@ TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         web->loadURL(server.address("/" + name + ".html"));
         settle();
-        // A frame asks for the spoilt one, the next for the strip in its new place, and the last draws it.
+        // A frame lays out the page with the pictures' sizes, the next asks for the spoilt one, the next for
+        // the strip in its new place, and the last draws it.
+        screen();
         screen();
         screen();
         EXPECT_EQ(countOf(screen().cropped(0, 0, {712, kStrip.height}), kRed), kStrip.width * kStrip.height)
@@ -308,7 +451,7 @@ TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
     }
 }
 
-TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
+TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanItsBound) {
     // A few bytes of page for each picture, which asks to be drawn at 16 MiB, or at 64 MiB.
     constexpr int kPictures = 8;
     const auto showsRed = [&](int side, std::optional<std::ptrdiff_t>& kept) {
@@ -340,8 +483,8 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanAFewViewsShow) {
     // Larger than all that the page may keep.
     EXPECT_EQ(showsRed(4096, kept), std::vector<bool>(kPictures, false));
     if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
-    EXPECT_LT(*keptOfDrawn, 24 << 20);
-    EXPECT_LT(*kept, 24 << 20);
+    EXPECT_LT(*keptOfDrawn, pageBound::kPixelBytes + (4 << 20));
+    EXPECT_LT(*kept, 4 << 20);
 }
 
 TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
@@ -416,6 +559,58 @@ TEST_F(Views, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) 
     });
     if (!largest) GTEST_SKIP() << "drawn, but the memory taken was not measured";
     EXPECT_LT(*largest, std::size_t{4} << 20);
+
+    // Swung far into one and back, a few frames each way: each frame draws the picture in view, and no
+    // picture is ever asked for twice.
+    Stage& stage = platform().stage();
+    PictureDecoder& decoder = platform().pictures();
+    for (const int swing : {400, 2000, 4000}) {
+        stage.press({356, 200});
+        for (int frame = 1; frame <= 16; ++frame) {
+            const int way = frame <= 8 ? frame : 16 - frame;
+            stage.move({356, 200.0 + swing * way / 8});
+            const Bitmap shown = screen();
+            const int boundary = kTall.height - web->scroll();
+            EXPECT_EQ(shown.pixel(350, std::clamp(boundary - 10, 0, 383)), kRed) << swing << " " << frame;
+            if (boundary < 374) {
+                EXPECT_EQ(shown.pixel(350, boundary + 10), kBlue) << swing << " " << frame;
+            }
+            EXPECT_LE(decoder.queued(), 1U);
+        }
+        stage.release({356, 200});
+        step();
+    }
+}
+
+TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
+    // Many tall pictures, of which the page keeps two, passed one a frame: the decoder has no time for any.
+    constexpr int kPictures = 12;
+    constexpr int kHeight = 5900;
+    std::string html = "<body style='margin: 0'>";
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = "tall" + std::to_string(i) + ".png";
+        server.answers["/" + name] = {solidPng({700, kHeight}, i % 2 ? kBlue : kRed)};
+        html += "<img src=" + name + " style='display: block'>";
+    }
+    server.answers["/page"] = {html};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    // Laid out with all of their sizes.
+    step(2);
+    PictureDecoder& decoder = platform().pictures();
+    Stage& stage = platform().stage();
+    platform().gpu().setRasterising(true);
+    stage.press({356, 200});
+    for (int i = 0; i < kPictures; ++i) {
+        stage.move({356, 200.0 - i * kHeight - 2000});
+        platform().loop().runFrame();
+    }
+    // The one in hand and the last one at most: the others were dropped for those after them.
+    EXPECT_EQ(web->scroll(), (kPictures - 1) * kHeight + 2000);
+    EXPECT_LE(decoder.queued(), 2U);
+    stage.release({356, 200.0 - (kPictures - 1) * kHeight - 2000});
+    EXPECT_EQ(screenWithPictures().pixel(350, 200), kBlue);
 }
 
 TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -24,13 +25,14 @@ namespace {
 std::atomic<bool> isWatching = false;
 std::atomic<std::size_t> largest = 0;
 std::atomic<std::size_t> countFrom = 0;
+std::atomic<std::size_t> countTo = 0;
 std::atomic<int> counted = 0;
 std::atomic<bool> isOneThreadOnly = false;
 constinit thread_local bool isWatchedThread = false;
 
 [[maybe_unused]] void onAllocation(const volatile void*, std::size_t size) {
     if (!isWatching || (isOneThreadOnly && !isWatchedThread)) return;
-    if (size >= countFrom) ++counted;
+    if (size >= countFrom && size <= countTo) ++counted;
     std::size_t seen = largest;
     while (size > seen && !largest.compare_exchange_weak(seen, size)) {
     }
@@ -61,13 +63,18 @@ std::optional<std::size_t> largestAllocationOnThisThread(const std::function<voi
     return result;
 }
 
-std::optional<int> allocationsOfAtLeast([[maybe_unused]] std::size_t size,
-                                        const std::function<void()>& work) {
+std::optional<int> allocationsOfAtLeast(std::size_t size, const std::function<void()>& work) {
+    return allocationsBetween(size, std::numeric_limits<std::size_t>::max(), work);
+}
+
+std::optional<int> allocationsBetween([[maybe_unused]] std::size_t least, [[maybe_unused]] std::size_t most,
+                                      const std::function<void()>& work) {
 #ifdef BRAKKON_ADDRESS_SANITIZER
     [[maybe_unused]] static const int installed =
         __sanitizer_install_malloc_and_free_hooks(onAllocation, onFree);
     largest = 0;
-    countFrom = size;
+    countFrom = least;
+    countTo = most;
     counted = 0;
     isWatching = true;
     work();

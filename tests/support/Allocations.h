@@ -18,6 +18,8 @@ std::optional<std::size_t> largestAllocationOnThisThread(const std::function<voi
 // How many blocks of at least `size` bytes are asked for while `work` runs, on any thread; nothing without
 // the address sanitizer.
 std::optional<int> allocationsOfAtLeast(std::size_t size, const std::function<void()>& work);
+// The same, of blocks from `least` to `most` bytes: a size that only one copy of a text has, say.
+std::optional<int> allocationsBetween(std::size_t least, std::size_t most, const std::function<void()>& work);
 // How much more memory is held after `work` than before; nothing without the address sanitizer.
 std::optional<std::ptrdiff_t> memoryKeptBy(const std::function<void()>& work);
 

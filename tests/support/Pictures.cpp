@@ -106,6 +106,18 @@ const std::string& largeRedPngOfSpoiltData() {
     return file;
 }
 
+std::string noisyPng(Size size) {
+    Bitmap noise(size);
+    std::uint32_t state = 1;
+    for (int y = 0; y < size.height; ++y) {
+        for (std::uint32_t& pixel : noise.row(y)) {
+            state = state * 1664525 + 1013904223;
+            pixel = state | 0xFF000000;
+        }
+    }
+    return std::string(asText(noise.encodePng()));
+}
+
 int countOf(const Bitmap& picture, std::uint32_t argb) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)

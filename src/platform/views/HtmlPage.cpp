@@ -1,11 +1,14 @@
 #include "platform/views/HtmlPage.h"
 
 #include <deque>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include <litehtml/litehtml.h>
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "platform/Font.h"
 #include "platform/Http.h"
 #include "platform/Loop.h"
@@ -56,6 +59,17 @@ void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin,
         if (!down) break;
     }
     paintOver(target, layer, toInt32(shown.x), toInt32(shown.y));
+}
+
+// A link gives its address as it stands, and an import as it is written: in url(), or quoted, and either
+// may be followed by media.
+std::string importedAddress(const std::string& reference) {
+    std::string address;
+    html::css::parse_css_url(reference, address);
+    if (!address.empty()) return address;
+    const std::string_view written = trim(reference);
+    if (written.empty() || (written.front() != '\'' && written.front() != '"')) return reference;
+    return std::string(written.substr(1, written.find(written.front(), 1) - 1));
 }
 
 // What the layout library needs of its host: fonts, pictures, and somewhere to paint.
@@ -142,9 +156,8 @@ public:
     }
 
     void import_css(std::string& text, const std::string& reference, std::string& base) override {
-        const std::string address = resolve(reference.c_str(), base.c_str());
-        // Once to a parse: style sheets may import each other in a circle.
-        if (imported.insert(address).second) text = resources.styleSheet(address);
+        const std::string address = resolve(importedAddress(reference).c_str(), base.c_str());
+        text = onImport(address);
         base = address;
     }
 
@@ -181,7 +194,8 @@ public:
     html::position viewBox() const { return {0, 0, view_.width, view_.height}; }
 
     PageResources resources;
-    std::set<std::string> imported;
+    // The text of a sheet that the page links, or that a sheet imports.
+    std::function<std::string(const std::string&)> onImport;
     std::string clickedLink;
     // Only while the page is painted.
     Bitmap* canvas = nullptr;
@@ -204,12 +218,20 @@ public:
     Document(std::string source, const std::string& address, Size view)
         : host(address, view), source_(std::move(source)) {
         styles_.load_master_stylesheet(kDefaultStyleSheet);
-        parse();
+        host.onImport = [this](const std::string& sheet) { return imported(sheet); };
+        // The sheets are parsed against a document of their own, which evaluates their media queries once.
+        sheetHome_ = html::document::createFromUTF8("", &host, &styles_);
+        build();
+        findMedia();
+        if (applySheets()) build();
     }
 
-    void parse() {
-        host.imported.clear();
-        tree = html::document::createFromUTF8(source_.c_str(), &host, &styles_);
+    // Builds the page anew from its text, with the sheets parsed so far.
+    void build() {
+        isBuilding_ = true;
+        tree = html::document::createFromUTF8(source_.c_str(), &host, &styles_, &sheets_);
+        isBuilding_ = false;
+        hasBuilt_ = true;
         layOut();
     }
 
@@ -221,30 +243,119 @@ public:
         tree->draw(0, 0, 0, &page);
     }
 
+    // Parses each sheet that has arrived, once, in the order in which the page names them, so that one
+    // that arrives early waits for those before it; says whether there was any.
+    bool applySheets() {
+        bool isAny = false;
+        while (next_ < linked_.size()) {
+            const Sheet sheet = linked_[next_];
+            const std::string* text = host.resources.styleSheet(sheet.address);
+            if (!text) break;
+            importsAt_ = ++next_;
+            if (text->empty() || !parsed_.insert(sheet.address).second) continue;
+            html::media_query_list::ptr media;
+            if (!sheet.media.empty()) {
+                media = html::media_query_list::create_from_string(sheet.media, sheetHome_);
+                html::media_features features;
+                host.get_media_features(features);
+                media->apply_media_features(features);
+            }
+            sheets_.parse_stylesheet(text->c_str(), sheet.address.c_str(), sheetHome_, media);
+            isAny = true;
+        }
+        if (isAny) {
+            sheets_.sort_selectors();
+            sheetHome_->media_changed();
+        }
+        return isAny;
+    }
+
     Host host;
     html::document::ptr tree;
 
 private:
+    struct Sheet {
+        std::string address;
+        std::string media;
+    };
+
+    std::string imported(const std::string& address) {
+        if (isBuilding_) {
+            // The page's own sheets, in its order, found as it is first built. Each build leaves them out,
+            // for they are parsed only once, on their own.
+            if (!hasBuilt_) {
+                linked_.push_back({address, ""});
+                host.resources.styleSheet(address);
+            }
+            return "";
+        }
+        const std::string* text = host.resources.styleSheet(address);
+        if (!text) {
+            // On its way: parsed once it is here, before the sheets that follow the one that imports it.
+            linked_.insert(linked_.begin() + static_cast<std::ptrdiff_t>(importsAt_++), {address, ""});
+            return "";
+        }
+        // Once only: sheets may import each other in a circle.
+        return parsed_.insert(address).second ? *text : "";
+    }
+
+    // The media that a link gives its sheet.
+    void findMedia() {
+        for (const html::element::ptr& link : tree->root()->select_all("link")) {
+            const char* media = link->get_attr("media");
+            const char* reference = link->get_attr("href");
+            if (!media || !reference) continue;
+            const std::string address = host.resolve(reference);
+            for (Sheet& sheet : linked_) {
+                if (sheet.address == address) sheet.media = media;
+            }
+        }
+    }
+
     std::string source_;
     html::context styles_;
+    // Every sheet that has arrived, parsed into one, as if the page held them.
+    html::css sheets_;
+    html::document::ptr sheetHome_;
+    bool isBuilding_ = false;
+    bool hasBuilt_ = false;
+    std::vector<Sheet> linked_;
+    // Those before it have been parsed or are none.
+    std::size_t next_ = 0;
+    // Where a sheet that the one being parsed imports goes among the others.
+    std::size_t importsAt_ = 0;
+    std::set<std::string> parsed_;
 };
 
 HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     : document_(std::make_unique<Document>(std::move(html), address, view)) {
     PageResources& resources = document_->host.resources;
-    resources.pictureArrived.connect(this, [this] {
-        // Pictures that arrive together, as they do from one server, are laid out together.
-        if (layOut_.isActive()) return;
-        layOut_ = platform().loop().post({this, [this] {
-                                              document_->layOut();
-                                              changed.emit();
-                                          }});
-    });
+    resources.pictureArrived.connect(this, [this] { update(false); });
+    resources.styleSheetArrived.connect(this, [this] { update(true); });
     resources.pictureReady.connect(this, [this] { changed.emit(); });
-    resources.styleSheetArrived.connect(this, [this] {
-        document_->parse();
-        changed.emit();
+    platform().loop().frame.connect(this, [this] {
+        hasWorkedSinceFrame_ = false;
+        if (isStale_) update(false);
     });
+}
+
+void HtmlPage::update(bool isStyled) {
+    isRestyled_ |= isStyled;
+    isStale_ = true;
+    // What arrives together, as it does from one server, is laid out together, and a page is built or laid
+    // out once between two frames at most: what arrives after waits for the next, so that a page whose
+    // parts come together never holds one frame for all of them.
+    if (hasWorkedSinceFrame_ || layOut_.isActive()) return;
+    layOut_ = platform().loop().post({this, [this] {
+                                          hasWorkedSinceFrame_ = true;
+                                          isStale_ = false;
+                                          if (std::exchange(isRestyled_, false) && document_->applySheets()) {
+                                              document_->build();
+                                          } else {
+                                              document_->layOut();
+                                          }
+                                          changed.emit();
+                                      }});
 }
 
 HtmlPage::~HtmlPage() = default;

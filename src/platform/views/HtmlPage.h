@@ -33,8 +33,18 @@ protected:
 
 private:
     class Document;
+
+    // Lays the page out again once what has arrived together has been handled, with the sheets that have
+    // arrived when `isStyled`.
+    void update(bool isStyled);
+
     std::unique_ptr<Document> document_;
     Handle layOut_;
+    bool isRestyled_ = false;
+    // Something has arrived that the page has not been laid out with.
+    bool isStale_ = false;
+    // It was built when it was made.
+    bool hasWorkedSinceFrame_ = true;
 };
 
 }  // namespace brakkon

@@ -1,58 +1,127 @@
 #include "platform/views/PageResources.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Url.h"
 #include "platform/Http.h"
 #include "platform/PictureDecoder.h"
 #include "platform/Platform.h"
+#include "platform/views/PageBound.h"
 
 namespace brakkon {
 namespace {
 
 // A page comes from outside, and must not be able to ask for all of our memory.
 constexpr std::size_t kMaxResources = 64;
-// Pictures that are drawn as wide as the view fill a page of this many views.
-constexpr std::int64_t kViewsOfPictures = 16;
-// The bound above holds for everything that the present paint does not draw. What one paint draws may go
-// over it, up to this many times it: two pictures that each nearly fill it, say, on either side of the
-// line where one ends and the next begins, which the view shows together.
-constexpr std::int64_t kMostInOnePaint = 2;
+// As a browser does for one server. Each fetch may take whatever is left of the bound before it learns
+// that it goes past, so fewer at once also means less held at once.
+constexpr int kMostFetches = 6;
+// The pictures within this many heights of the view, above it or below, are decoded before they come into
+// it, so that a player who scrolls sees no blank.
+constexpr int kNearViews = 2;
+constexpr int kFar = std::numeric_limits<int>::max();
 
-std::int64_t pixelsOf(Size size) {
-    return std::int64_t{size.width} * size.height;
+std::int64_t bytesOf(Size size) {
+    return std::int64_t{size.width} * size.height * 4;
 }
 
 }  // namespace
 
-PageResources::PageResources(Size view)
-    : mostShownPixels_(kViewsOfPictures * pixelsOf(view)), viewHeight_(view.height) {}
+PageResources::PageResources(Size view) : viewHeight_(view.height) {}
 
-PageResources::Resource* PageResources::request(const std::string& address, bool isPicture) {
+PageResources::Resource* PageResources::request(const std::string& address, Kind kind) {
     if (const auto found = resources_.find(address); found != resources_.end()) return &found->second;
     if (!isWebAddress(address) || resources_.size() == kMaxResources) return nullptr;
     Resource& resource = resources_[address];
-    const auto onAnswer = [this, &resource, isPicture](const HttpResponse& answer) {
-        if (!answer.ok) return;
-        if (isPicture) {
-            // Its header tells whether it can be drawn and at what size; its pixels wait until it is drawn.
-            if (const std::optional<Size> size = PictureDecoder::sizeOf(answer.body)) {
-                resource.file = std::make_shared<const Bytes>(answer.body);
-                resource.size = size;
-            }
-            pictureArrived.emit();
-        } else {
-            resource.text = asText(answer.body);
-            styleSheetArrived.emit();
-        }
-    };
-    platform().http().send({.url = address}, {this, onAnswer});
+    resource.kind = kind;
+    toFetch_.push_back(address);
+    startFetches();
     return &resource;
 }
 
+std::int64_t PageResources::held(Kind kind) const {
+    std::int64_t bytes = 0;
+    for (const auto& [address, resource] : resources_) {
+        if (resource.kind == kind) bytes += resource.bytes;
+    }
+    return bytes;
+}
+
+void PageResources::startFetches() {
+    while (fetching_ < kMostFetches && !toFetch_.empty()) {
+        const std::string address = toFetch_.front();
+        toFetch_.pop_front();
+        Resource& resource = resources_.at(address);
+        const std::int64_t room =
+            (resource.kind == Kind::Picture ? pageBound::kPictureFiles : pageBound::kStyleSheets) -
+            held(resource.kind);
+        if (room <= 0) {
+            settle(resource, false);
+            continue;
+        }
+        ++fetching_;
+        const auto onProgress = [this, address](std::uint64_t received, std::uint64_t expected) {
+            this->onProgress(address, static_cast<std::int64_t>(std::max(received, expected)));
+        };
+        const auto onAnswer = [this, &resource](const HttpResponse& answer) {
+            --fetching_;
+            if (answer.ok && resource.kind == Kind::Picture) {
+                // Its header tells whether it can be drawn and at what size; its pixels wait until it is
+                // drawn.
+                if (const std::optional<Size> size = PictureDecoder::sizeOf(answer.body)) {
+                    resource.file = std::make_shared<const Bytes>(answer.body);
+                    resource.size = size;
+                }
+            } else if (answer.ok) {
+                resource.text = asText(answer.body);
+            }
+            settle(resource, resource.file || !resource.text.empty());
+            startFetches();
+        };
+        resource.fetch = platform().http().send(
+            {.url = address, .maxSize = static_cast<std::size_t>(room), .onProgress = onProgress},
+            {this, onAnswer});
+    }
+}
+
+void PageResources::onProgress(const std::string& address, std::int64_t bytes) {
+    Resource& resource = resources_.at(address);
+    if (resource.isSettled) return;
+    resource.bytes = bytes;
+    const std::int64_t most =
+        resource.kind == Kind::Picture ? pageBound::kPictureFiles : pageBound::kStyleSheets;
+    if (held(resource.kind) <= most) return;
+    // It does not fit beside what the page holds and the others that are on their way.
+    resource.fetch.cancel();
+    --fetching_;
+    settle(resource, false);
+    startFetches();
+}
+
+void PageResources::settle(Resource& resource, bool isFound) {
+    resource.isSettled = true;
+    resource.fetch = {};
+    resource.bytes = !isFound        ? 0
+                     : resource.file ? static_cast<std::int64_t>(resource.file->size())
+                                     : static_cast<std::int64_t>(resource.text.size());
+    if (resource.kind == Kind::StyleSheet) {
+        styleSheetArrived.emit();
+    } else if (resource.size) {
+        pictureArrived.emit();
+    }
+}
+
 std::optional<Size> PageResources::pictureSize(const std::string& address) {
-    const Resource* resource = request(address, true);
+    const Resource* resource = request(address, Kind::Picture);
     return resource ? resource->size : std::nullopt;
+}
+
+const std::string* PageResources::styleSheet(const std::string& address) {
+    static const std::string none;
+    const Resource* resource = request(address, Kind::StyleSheet);
+    if (!resource) return &none;
+    return resource->isSettled ? &resource->text : nullptr;
 }
 
 void PageResources::beginLayout() {
@@ -68,101 +137,150 @@ void PageResources::beginPaint(int top) {
     viewTop_ = top;
 }
 
+int PageResources::distanceOf(const std::string& address, Size size) const {
+    const auto found = boxes_.find(address);
+    if (found == boxes_.end()) return kFar;
+    int nearest = kFar;
+    for (const Box& box : found->second) {
+        if (box.size == size)
+            nearest =
+                std::min({nearest, std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)})});
+    }
+    return nearest;
+}
+
 bool PageResources::isShown(const std::string& address, Size size) const {
     return std::ranges::any_of(
         shown_, [&](const Shown& shown) { return shown.address == address && shown.size == size; });
 }
 
-std::vector<Size> PageResources::otherSizes(const std::string& address,
-                                            const std::vector<Size>& inView) const {
-    const auto found = boxes_.find(address);
-    if (found == boxes_.end()) return {};
-    // How far a box is from the view, as the page scrolls.
-    const auto away = [this](const Box& box) {
-        return std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)});
-    };
-    std::vector<Box> boxes = found->second;
-    std::ranges::stable_sort(boxes, {}, away);
-    std::vector<Size> sizes;
-    for (const Box& box : boxes) {
-        if (std::ranges::find(inView, box.size) == inView.end() &&
-            std::ranges::find(sizes, box.size) == sizes.end())
-            sizes.push_back(box.size);
-    }
-    return sizes;
-}
-
-void PageResources::endPaint() {
-    for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
-        // The same file is decoded for the sizes at which the page draws it out of view, as long as they fit
-        // within the bound with all else that this paint draws: scrolling to them then decodes nothing.
-        for (const Size size : otherSizes(address, sizes)) {
-            const std::int64_t pixels = pixelsOf(size);
-            if (isShown(address, size) || !makeRoom(pixels, mostShownPixels_)) continue;
-            // Among those of the present paint, so that nothing else that it asks for pushes it out.
-            shown_.push_front({address, size, std::nullopt, paint_});
-            shownPixels_ += pixels;
-            sizes.push_back(size);
+bool PageResources::makeRoom(std::int64_t bytes, int distance) {
+    while (shownBytes_ + bytes > pageBound::kPixelBytes) {
+        // What the present paint needs is never dropped for more of it. Of two as far away, the one drawn
+        // longer ago goes.
+        auto farthest = shown_.end();
+        int most = distance;
+        for (auto shown = shown_.begin(); shown != shown_.end(); ++shown) {
+            if (shown->paint == paint_) continue;
+            const int away = distanceOf(shown->address, shown->size);
+            if (away > most || (away == most && farthest != shown_.end())) {
+                farthest = shown;
+                most = away;
+            }
         }
-        const Resource& resource = resources_.at(address);
-        const auto onDecoded = [this, address, sizes](std::vector<Bitmap>& pictures) {
-            decoded(address, sizes, pictures);
-        };
-        platform().pictures().decode({resource.file, *resource.size, sizes}, {this, onDecoded});
+        if (farthest == shown_.end()) return false;
+        drop(farthest);
     }
-    // What this paint no longer draws goes back within the usual bound.
-    makeRoom(0, 0);
+    return true;
 }
 
-bool PageResources::makeRoom(std::int64_t pixels, std::int64_t most) {
-    // Those that the present paint draws are all in front of the others.
-    while (shownPixels_ + pixels > mostShownPixels_ && !shown_.empty() && shown_.back().paint != paint_) {
-        shownPixels_ -= pixelsOf(shown_.back().size);
-        shown_.pop_back();
+void PageResources::drop(std::list<Shown>::iterator shown) {
+    shownBytes_ -= bytesOf(shown->size);
+    const bool wasWaiting = !shown->picture;
+    const std::string address = shown->address;
+    const Size size = shown->size;
+    shown_.erase(shown);
+    if (!wasWaiting) return;
+    // Its decoding is withdrawn, unless the same order decodes another size that is still wanted.
+    for (auto order = orders_.begin(); order != orders_.end(); ++order) {
+        if (order->address != address || std::ranges::find(order->sizes, size) == order->sizes.end())
+            continue;
+        const bool isWanted = std::ranges::any_of(shown_, [&](const Shown& other) {
+            return other.address == address && !other.picture &&
+                   std::ranges::find(order->sizes, other.size) != order->sizes.end();
+        });
+        if (!isWanted) {
+            order->decode.cancel();
+            orders_.erase(order);
+        }
+        return;
     }
-    return shownPixels_ + pixels <= most;
+}
+
+bool PageResources::keep(const std::string& address, Size size, int distance) {
+    const std::int64_t bytes = bytesOf(size);
+    if (bytes > pageBound::kPixelBytes || !makeRoom(bytes, distance)) return false;
+    shown_.push_front({address, size, std::nullopt, paint_});
+    shownBytes_ += bytes;
+    toDecode_[address].push_back(size);
+    return true;
 }
 
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
-    Resource* resource = request(address, true);
-    if (!resource || !resource->size) return nullptr;
-    const std::int64_t pixels = pixelsOf(size);
-    if (std::min(size.width, size.height) < 1 || pixels > mostShownPixels_) return nullptr;
+    const Resource* resource = request(address, Kind::Picture);
+    if (!resource || !resource->size || std::min(size.width, size.height) < 1) return nullptr;
     const auto isIt = [&](const Shown& shown) { return shown.address == address && shown.size == size; };
     if (const auto found = std::ranges::find_if(shown_, isIt); found != shown_.end()) {
         shown_.splice(shown_.begin(), shown_, found);
         found->paint = paint_;
         return found->picture ? &*found->picture : nullptr;
     }
-
-    if (!makeRoom(pixels, kMostInOnePaint * mostShownPixels_)) return nullptr;
-    shown_.push_front({address, size, std::nullopt, paint_});
-    shownPixels_ += pixels;
-    toDecode_[address].push_back(size);
+    keep(address, size, -1);
     return nullptr;
 }
 
-void PageResources::decoded(const std::string& address, const std::vector<Size>& sizes,
-                            std::vector<Bitmap>& pictures) {
+void PageResources::endPaint() {
+    struct Near {
+        std::string address;
+        Size size;
+        int distance;
+    };
+    // What lies near the view, nearest first, as far as it fits beside what is nearer.
+    std::vector<Near> near;
+    for (const auto& [address, boxes] : boxes_) {
+        for (const Box& box : boxes) {
+            const int away = std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)});
+            if (away <= kNearViews * viewHeight_) near.push_back({address, box.size, away});
+        }
+    }
+    std::ranges::stable_sort(near, {}, &Near::distance);
+    for (const Near& box : near) {
+        const auto found = resources_.find(box.address);
+        if (found != resources_.end() && found->second.size && !isShown(box.address, box.size))
+            keep(box.address, box.size, box.distance);
+    }
+    // The same file is decoded for the other sizes at which the page draws it, as far as they fit beside
+    // what is nearer: scrolling to them then decodes nothing.
+    for (const auto& [address, boxes] : boxes_) {
+        if (!toDecode_.contains(address)) continue;
+        std::vector<Box> others = boxes;
+        std::ranges::stable_sort(others, {}, [&](const Box& box) { return distanceOf(address, box.size); });
+        for (const Box& box : others) {
+            if (!isShown(address, box.size)) keep(address, box.size, distanceOf(address, box.size));
+        }
+    }
+    for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
+        const Resource& resource = resources_.at(address);
+        const auto order = orders_.insert(orders_.end(), {address, sizes, {}});
+        const auto onDecoded = [this, order](std::vector<Bitmap>& pictures) { decoded(order, pictures); };
+        order->decode =
+            platform().pictures().decode({resource.file, *resource.size, sizes}, {this, onDecoded});
+    }
+}
+
+void PageResources::decoded(std::list<Order>::iterator order, std::vector<Bitmap>& pictures) {
+    const Order done = std::move(*order);
+    orders_.erase(order);
     if (pictures.empty()) {
         // Its file does not hold what its header claims: like any picture that cannot be had, it is never
         // drawn and takes no room, so the page is laid out again without it.
-        Resource& resource = resources_.at(address);
+        Resource& resource = resources_.at(done.address);
         resource.size.reset();
         resource.file.reset();
-        shown_.remove_if([&](const Shown& shown) {
-            if (shown.address != address) return false;
-            shownPixels_ -= pixelsOf(shown.size);
-            return true;
-        });
+        resource.bytes = 0;
+        for (auto shown = shown_.begin(); shown != shown_.end();) {
+            const auto next = std::next(shown);
+            if (shown->address == done.address) drop(shown);
+            shown = next;
+        }
         pictureArrived.emit();
         return;
     }
     bool isAnyReady = false;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
+    for (std::size_t i = 0; i < done.sizes.size(); ++i) {
         // One that was dropped while it was decoded is not kept.
         const auto waits = [&](const Shown& shown) {
-            return shown.address == address && shown.size == sizes[i] && !shown.picture;
+            return shown.address == done.address && shown.size == done.sizes[i] && !shown.picture;
         };
         if (const auto found = std::ranges::find_if(shown_, waits); found != shown_.end()) {
             found->picture = std::move(pictures[i]);
@@ -170,11 +288,6 @@ void PageResources::decoded(const std::string& address, const std::vector<Size>&
         }
     }
     if (isAnyReady) pictureReady.emit();
-}
-
-std::string PageResources::styleSheet(const std::string& address) {
-    const Resource* resource = request(address, false);
-    return resource ? resource->text : "";
 }
 
 }  // namespace brakkon

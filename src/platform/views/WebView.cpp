@@ -10,12 +10,12 @@
 #include "platform/Pixel.h"
 #include "platform/Platform.h"
 #include "platform/views/HtmlPage.h"
+#include "platform/views/PageBound.h"
 #include "platform/views/Painting.h"
 
 namespace brakkon {
 namespace {
 
-constexpr std::size_t kMaxPageSize = 2 << 20;
 // A finger that moves less than this is tapping.
 constexpr double kDragThreshold = 8;
 constexpr int kWheelStep = 48;
@@ -44,7 +44,7 @@ void WebView::loadURL(const std::string& address) {
     load_.cancel();
     location_ = address;
     if (!isWebAddress(address)) return show(kFailurePage);
-    load_ = platform().http().send({.url = address, .maxSize = kMaxPageSize}, {this, &WebView::onAnswer});
+    load_ = platform().http().send({.url = address, .maxSize = pageBound::kText}, {this, &WebView::onAnswer});
 }
 
 void WebView::onAnswer(const HttpResponse& answer) {
