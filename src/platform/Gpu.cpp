@@ -103,9 +103,9 @@ struct Gpu::State {
 
     Point zoom() const { return {viewport.width / view.width, viewport.height / view.height}; }
 
-    void upload(const Texture* texture) {
+    void upload(const Texture* texture, bool withLevels = false) {
         if (const auto found = waiting.extract(texture))
-            found.mapped().texture->upload(found.mapped().picture);
+            found.mapped().texture->upload(found.mapped().picture, withLevels);
     }
 
     // A picture goes to the GPU when it is first drawn. Many frames of a sprite file never are, and
@@ -245,14 +245,15 @@ void Gpu::draw(const Quad& quad) {
     State& state = *state_;
     const Texture* texture = state.material.texture;
     if (!state.isRasterising || !texture) return;
-    state.upload(texture);
 
     Quad shown = quad;
-    if (isTexelExact(quad, texture->size(), state.zoom())) {
+    const bool isExact = isTexelExact(quad, texture->size(), state.zoom());
+    const bool needsLevels = !isExact && !isFullSize(quad, texture->size(), state.zoom());
+    state.upload(texture, needsLevels);
+    if (isExact) {
         if (!cropToTexels(shown, texture->size(), texture->ink_)) return;
         state.material.sampling = Texture::Sampling::Nearest;
     } else {
-        const bool needsLevels = !isFullSize(quad, texture->size(), state.zoom());
         state.material.sampling = needsLevels ? Texture::Sampling::Mipmapped : Texture::Sampling::Bilinear;
     }
 
