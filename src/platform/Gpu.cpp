@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_opengles2.h>
@@ -153,10 +154,11 @@ void Gpu::forget(const Texture& texture) {
     --state_->textureCount;
 }
 
-std::unique_ptr<Texture> Gpu::createTexture(const Bitmap& picture, Size size) {
+std::unique_ptr<Texture> Gpu::createTexture(Bitmap picture, Size size) {
     auto texture = newTexture({std::max(size.width, 1), std::max(size.height, 1)});
     const Size kept{std::min(picture.width(), size.width), std::min(picture.height(), size.height)};
-    state_->waiting[texture.get()] = {texture.get(), picture.cropped(0, 0, kept)};
+    if (kept != picture.size()) picture = picture.cropped(0, 0, kept);
+    state_->waiting[texture.get()] = {texture.get(), std::move(picture)};
     return texture;
 }
 

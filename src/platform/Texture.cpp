@@ -30,6 +30,15 @@ void uploadAsRgba(int level, Bitmap pixels) {
     uploadLevel(level, pixels);
 }
 
+// The picture at the top left of a transparent texture of that size, in the GPU's byte order, in one pass.
+Bitmap rgbaLevel(const Bitmap& picture, Size size) {
+    Bitmap level(size);
+    const auto width = static_cast<std::size_t>(std::min(picture.width(), size.width));
+    for (int y = 0; y < std::min(picture.height(), size.height); ++y)
+        std::ranges::transform(picture.row(y).first(width), level.row(y).begin(), pixel::swapRedAndBlue);
+    return level;
+}
+
 // The mean of two pixels in each of their four bytes, rounded up.
 constexpr std::uint32_t meanUp(std::uint32_t one, std::uint32_t other) {
     return (one | other) - (((one ^ other) & 0xFEFEFEFE) >> 1);
@@ -84,8 +93,7 @@ Texture::~Texture() {
 void Texture::upload(const Bitmap& picture, bool withLevels) {
     ink_ = picture.inkBounds();
     glBindTexture(GL_TEXTURE_2D, name_);
-    Bitmap level = picture.cropped(0, 0, size_);
-    swapToRgba(level);
+    Bitmap level = rgbaLevel(picture, size_);
     uploadLevel(0, level);
     // A side that is not a power of two would not halve evenly; the GPU makes those levels itself.
     if (!withLevels || !isPowerOfTwo(size_.width) || !isPowerOfTwo(size_.height)) return;
