@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "engine/Diagnostics.h"
@@ -90,9 +91,9 @@ double Label::absoluteY() const {
 }
 
 void Label::rasterise() {
-    const Bitmap picture = font_.render(block_, style_);
+    Bitmap picture = font_.render(block_, style_);
     const Size scaled{std::max(1, toInt32(std::round(picture.width() * scaleX_))), picture.height()};
-    texture_.setImage(scaled == picture.size() ? picture : picture.scaled(scaled));
+    texture_.setImage(scaled == picture.size() ? std::move(picture) : picture.scaled(scaled));
 }
 
 void Label::render(VexelView& view) {

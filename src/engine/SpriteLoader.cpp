@@ -19,8 +19,8 @@ std::optional<TextureList> upload(const std::vector<SpriteFile::StoredTexture>& 
         TextureElement& texture = textures.emplace_back();
         if (blockSize) {
             texture.setBlock(data, *blockSize);
-        } else if (const std::optional<Bitmap> picture = Bitmap::decode(data)) {
-            texture.setImage(*picture);
+        } else if (std::optional<Bitmap> picture = Bitmap::decode(data)) {
+            texture.setImage(std::move(*picture));
         } else {
             return std::nullopt;
         }

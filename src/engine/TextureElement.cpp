@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "platform/Platform.h"
@@ -29,9 +30,9 @@ Size TextureElement::textureSize(Size picture) {
     return {textureSide(picture.width), textureSide(picture.height)};
 }
 
-void TextureElement::setImage(const Bitmap& picture) {
+void TextureElement::setImage(Bitmap picture) {
     *this = {.rect = textureSize(picture.size()), .width = picture.width(), .height = picture.height()};
-    tex = platform().gpu().createTexture(picture, rect);
+    tex = platform().gpu().createTexture(std::move(picture), rect);
 }
 
 void TextureElement::setBlock(ByteView block, Size picture) {

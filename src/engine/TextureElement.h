@@ -17,7 +17,7 @@ struct TextureElement {
     // From 8 to 2048 a side; a longer picture is cut off.
     static Size textureSize(Size picture);
 
-    void setImage(const Bitmap& picture);
+    void setImage(Bitmap picture);
     // A block that the GPU does not take is logged and leaves `tex` empty.
     void setBlock(ByteView block, Size picture);
     void dispose() { tex.reset(); }

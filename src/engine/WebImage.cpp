@@ -1,6 +1,7 @@
 #include "engine/WebImage.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/Url.h"
 #include "engine/VexelView.h"
@@ -29,7 +30,7 @@ void WebImage::onFetched(const HttpResponse& response) {
     const Size drawn{requested_.width > 0 ? requested_.width : own->width,
                      requested_.height > 0 ? requested_.height : own->height};
     const auto onDecoded = [this](PictureDecoder::Pictures& pictures) {
-        if (!pictures.empty()) texture_.setImage(pictures.front());
+        if (!pictures.empty()) texture_.setImage(std::move(pictures.front()));
     };
     platform().pictures().decode({std::make_shared<const Bytes>(response.body), *own, {drawn}},
                                  {this, onDecoded});

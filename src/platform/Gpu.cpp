@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_opengles2.h>
@@ -103,9 +104,9 @@ struct Gpu::State {
 
     Point zoom() const { return {viewport.width / view.width, viewport.height / view.height}; }
 
-    void upload(const Texture* texture) {
+    void upload(const Texture* texture, bool withLevels = false) {
         if (const auto found = waiting.extract(texture))
-            found.mapped().texture->upload(found.mapped().picture);
+            found.mapped().texture->upload(found.mapped().picture, withLevels);
     }
 
     // A picture goes to the GPU when it is first drawn. Many frames of a sprite file never are, and
@@ -153,10 +154,11 @@ void Gpu::forget(const Texture& texture) {
     --state_->textureCount;
 }
 
-std::unique_ptr<Texture> Gpu::createTexture(const Bitmap& picture, Size size) {
+std::unique_ptr<Texture> Gpu::createTexture(Bitmap picture, Size size) {
     auto texture = newTexture({std::max(size.width, 1), std::max(size.height, 1)});
     const Size kept{std::min(picture.width(), size.width), std::min(picture.height(), size.height)};
-    state_->waiting[texture.get()] = {texture.get(), picture.cropped(0, 0, kept)};
+    if (kept != picture.size()) picture = picture.cropped(0, 0, kept);
+    state_->waiting[texture.get()] = {texture.get(), std::move(picture)};
     return texture;
 }
 
@@ -245,14 +247,15 @@ void Gpu::draw(const Quad& quad) {
     State& state = *state_;
     const Texture* texture = state.material.texture;
     if (!state.isRasterising || !texture) return;
-    state.upload(texture);
 
     Quad shown = quad;
-    if (isTexelExact(quad, texture->size(), state.zoom())) {
+    const bool isExact = isTexelExact(quad, texture->size(), state.zoom());
+    const bool needsLevels = !isExact && !isFullSize(quad, texture->size(), state.zoom());
+    state.upload(texture, needsLevels);
+    if (isExact) {
         if (!cropToTexels(shown, texture->size(), texture->ink_)) return;
         state.material.sampling = Texture::Sampling::Nearest;
     } else {
-        const bool needsLevels = !isFullSize(quad, texture->size(), state.zoom());
         state.material.sampling = needsLevels ? Texture::Sampling::Mipmapped : Texture::Sampling::Bilinear;
     }
 

@@ -32,8 +32,9 @@ public:
     ~Gpu();
 
     // The picture lies at the top left of a transparent texture of that size, whose sides are powers of
-    // two; what does not fit is cut off. The texture gets all its mip levels.
-    std::unique_ptr<Texture> createTexture(const Bitmap& picture, Size size);
+    // two; what does not fit is cut off. The texture gets all its mip levels. A picture that is handed over
+    // is kept as it is until it is first drawn, and not copied.
+    std::unique_ptr<Texture> createTexture(Bitmap picture, Size size);
     // Gives a texture of createTexture() another picture, without allocating it anew.
     void updateTexture(Texture& texture, const Bitmap& picture);
     // Throws std::runtime_error when the block is malformed or the GPU refuses it.

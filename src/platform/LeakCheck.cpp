@@ -1,5 +1,6 @@
 #include "platform/LeakCheck.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,29 @@ extern "C" const char* __asan_default_options() {
 }
 
 namespace brakkon {
+namespace {
 
-void keepDriversLoaded() {
+std::vector<std::string> loadedLibraries() {
     std::vector<std::string> libraries;
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void* names) {
-            static_cast<decltype(libraries)*>(names)->emplace_back(library->dlpi_name);
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
             return 0;
         },
         &libraries);
-    for (const std::string& library : libraries)
-        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return libraries;
+}
+
+// Those that the program starts with stay until it ends, and there are a hundred of them: each dlopen looks
+// its name up among all the others.
+const std::size_t kStartedWith = loadedLibraries().size();
+
+}  // namespace
+
+void keepDriversLoaded() {
+    const std::vector<std::string> libraries = loadedLibraries();
+    for (std::size_t i = std::min(kStartedWith, libraries.size()); i < libraries.size(); ++i)
+        dlopen(libraries[i].c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace brakkon

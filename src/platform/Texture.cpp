@@ -1,5 +1,6 @@
 #include "platform/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -13,12 +14,59 @@ namespace brakkon {
 namespace {
 
 // OpenGL ES has no other byte order that every driver can make mip levels of.
-void uploadAsRgba(int level, Bitmap pixels) {
+void swapToRgba(Bitmap& pixels) {
     for (int y = 0; y < pixels.height(); ++y) {
         for (std::uint32_t& value : pixels.row(y)) value = pixel::swapRedAndBlue(value);
     }
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.row(0).data());
+}
+
+void uploadLevel(int level, const Bitmap& rgba) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, rgba.width(), rgba.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.row(0).data());
+}
+
+void uploadAsRgba(int level, Bitmap pixels) {
+    swapToRgba(pixels);
+    uploadLevel(level, pixels);
+}
+
+// The picture at the top left of a transparent texture of that size, in the GPU's byte order, in one pass.
+Bitmap rgbaLevel(const Bitmap& picture, Size size) {
+    Bitmap level(size);
+    const auto width = static_cast<std::size_t>(std::min(picture.width(), size.width));
+    for (int y = 0; y < std::min(picture.height(), size.height); ++y)
+        std::ranges::transform(picture.row(y).first(width), level.row(y).begin(), pixel::swapRedAndBlue);
+    return level;
+}
+
+// The mean of two pixels in each of their four bytes, rounded up.
+constexpr std::uint32_t meanUp(std::uint32_t one, std::uint32_t other) {
+    return (one | other) - (((one ^ other) & 0xFEFEFEFE) >> 1);
+}
+
+// The next level of a picture whose sides are powers of two: each texel the mean of the pair across, and
+// then of the two pairs down, rounded up each time. That is exactly what the software rasteriser's
+// glGenerateMipmap gives, and it costs the CPU a fraction of a millisecond, where the rasteriser's first
+// glGenerateMipmap compiles a program for it that holds up the frame for tens of milliseconds.
+Bitmap halved(const Bitmap& level) {
+    Bitmap next({std::max(level.width() / 2, 1), std::max(level.height() / 2, 1)});
+    const int across = level.width() > 1 ? 1 : 0;
+    const int down = level.height() > 1 ? 1 : 0;
+    for (int y = 0; y < next.height(); ++y) {
+        const auto top = level.row(y * 2);
+        const auto bottom = level.row(y * 2 + down);
+        const auto out = next.row(y);
+        for (std::size_t x = 0; x < out.size(); ++x) {
+            const std::size_t left = x * 2;
+            const std::size_t right = left + static_cast<std::size_t>(across);
+            out[x] = meanUp(meanUp(top[left], top[right]), meanUp(bottom[left], bottom[right]));
+        }
+    }
+    return next;
+}
+
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
 }
 
 void setFilters(GLint shrinking, GLint growing) {
@@ -42,10 +90,18 @@ Texture::~Texture() {
     glDeleteTextures(1, &name_);
 }
 
-void Texture::upload(const Bitmap& picture) {
+void Texture::upload(const Bitmap& picture, bool withLevels) {
     ink_ = picture.inkBounds();
     glBindTexture(GL_TEXTURE_2D, name_);
-    uploadAsRgba(0, picture.cropped(0, 0, size_));
+    Bitmap level = rgbaLevel(picture, size_);
+    uploadLevel(0, level);
+    // A side that is not a power of two would not halve evenly; the GPU makes those levels itself.
+    if (!withLevels || !isPowerOfTwo(size_.width) || !isPowerOfTwo(size_.height)) return;
+    for (int index = 1; level.width() > 1 || level.height() > 1; ++index) {
+        level = halved(level);
+        uploadLevel(index, level);
+    }
+    hasLevels_ = true;
 }
 
 void Texture::upload(ByteView block) {

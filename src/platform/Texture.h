@@ -26,7 +26,8 @@ private:
 
     Texture(Gpu& gpu, Size size);
 
-    void upload(const Bitmap& picture);
+    // With its mip levels too, when it is already known to be drawn shrunk.
+    void upload(const Bitmap& picture, bool withLevels = false);
     void upload(ByteView block);
     void select(Sampling sampling) const;
 

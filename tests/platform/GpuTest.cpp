@@ -2,6 +2,7 @@
 
 #include "platform/Gpu.h"
 #include "platform/PictureProgram.h"
+#include "platform/Pixel.h"
 #include "support/Harness.h"
 #include "support/SpriteBuilder.h"
 
@@ -86,6 +87,46 @@ TEST_F(Drawing, FiltersBetweenPixelsAndUsesSmallerLevelsWhenShrunk) {
     EXPECT_NEAR(pixels.pixel(10, 8) & 0xFF, 128, 2);
     EXPECT_NEAR(pixels.pixel(104, 4) & 0xFF, 32, 2);
     EXPECT_EQ(pixels.pixel(210, 8), kBlue);
+}
+
+// A texture first drawn shrunk gets its levels with its picture; one first drawn at full size gets them
+// from the GPU when it is first shrunk. Both must show the same pixels at every level.
+TEST_F(Drawing, LevelsMadeWithThePictureMatchThoseThatTheGpuMakes) {
+    const auto sized = [](float x, Size size, float shrink) {
+        const float width = static_cast<float>(size.width) / shrink;
+        const float height = static_cast<float>(size.height) / shrink;
+        return Quad{{{x, height, 0, 1}, {x, 0, 0, 0}, {x + width, 0, 1, 0}, {x + width, height, 1, 1}}};
+    };
+    for (const Size size : {Size{64, 64}, Size{128, 32}, Size{8, 64}}) {
+        Bitmap noise(size);
+        std::uint32_t seed = 7;
+        for (int y = 0; y < size.height; ++y) {
+            for (std::uint32_t& value : noise.row(y)) {
+                seed = seed * 1103515245 + 12345;
+                value = pixel::of(seed >> 8 & 0xFFFFFF, seed >> 24);
+            }
+        }
+        const auto withPicture = gpu.createTexture(noise, size);
+        const auto byGpu = gpu.createTexture(noise, size);
+        draw(*byGpu, sized(300, size, 1));
+        for (const float shrink : {2.0f, 3.2f, 7.0f, 21.0f}) {
+            gpu.clear();
+            draw(*withPicture, sized(0, size, shrink));
+            draw(*byGpu, sized(200, size, shrink));
+            const Bitmap pixels = gpu.readPixels();
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    ASSERT_EQ(pixels.pixel(x, y), pixels.pixel(x + 200, y))
+                        << size.width << "x" << size.height << " shrunk " << shrink << " at " << x << ", "
+                        << y;
+                }
+            }
+            if (static_cast<float>(size.width) >= shrink) {
+                EXPECT_NE(pixels.pixel(0, 0), kBlack)
+                    << size.width << "x" << size.height << " shrunk " << shrink;
+            }
+        }
+    }
 }
 
 // A block whose every level repeats one tile, or one pixel.
