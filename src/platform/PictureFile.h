@@ -1,8 +1,9 @@
 // What a PNG or JPEG file says of itself, read from its structure alone, before a decoder sees it.
 //
 // The decoders trust a file too far: one that is cut off is read on past its end as if it went on (a PNG
-// cut inside a chunk never ends), and the pixels that a header claims are taken before the data that must
-// fill them is looked at. So a file is walked whole first, which costs no memory and one pass over it.
+// cut inside a chunk never ends), the pixels that a header claims are taken before the data that must
+// fill them is looked at, and data far beyond what they need is inflated to its end. So a file is walked
+// whole first, which costs no memory and one pass over it.
 #pragma once
 
 #include <optional>
@@ -16,8 +17,8 @@ struct PictureFile {
     enum class Kind { Png, Jpeg };
 
     // Nothing for a file that is neither, that ends before its last chunk or marker does, whose size is
-    // beyond what the game draws, whose data is too short to fill that size, or that is coded in a way
-    // that the game's pictures never are.
+    // beyond what the game draws, whose data is too short to fill that size or longer than any encoder
+    // needs for it, or that is coded in a way that the game's pictures never are.
     static std::optional<PictureFile> read(ByteView file);
 
     Kind kind;
