@@ -88,7 +88,8 @@ void PictureDecoder::forget(std::uint64_t serial) {
     std::erase_if(pending_, [serial](const Job& job) { return job.serial == serial; });
     // One that has not been started never is; one that has is abandoned, and dropped when it comes back.
     const std::lock_guard hold(lock_);
-    unanswered_ -= static_cast<int>(std::erase_if(queued_, [serial](const Job& job) { return job.serial == serial; }));
+    unanswered_ -=
+        static_cast<int>(std::erase_if(queued_, [serial](const Job& job) { return job.serial == serial; }));
     if (inHand_ && inHand_->serial == serial) inHand_->stop.request_stop();
 }
 

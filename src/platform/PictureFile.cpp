@@ -79,7 +79,8 @@ std::uint64_t inflatedSize(std::uint64_t width, std::uint64_t height, std::uint6
     static constexpr Pass kInterlaced[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     std::uint64_t size = 0;
-    for (const Pass& pass : isInterlaced ? std::span<const Pass>(kInterlaced) : std::span<const Pass>(kWhole)) {
+    for (const Pass& pass :
+         isInterlaced ? std::span<const Pass>(kInterlaced) : std::span<const Pass>(kWhole)) {
         if (width <= pass.left || height <= pass.top) continue;
         const std::uint64_t columns = divideUp(width - pass.left, pass.across);
         size += divideUp(height - pass.top, pass.down) * (1 + divideUp(columns * bitsPerPixel, 8));
@@ -105,7 +106,8 @@ std::optional<PictureFile> readPng(ByteView file) {
         if (type == "IHDR") {
             if (length != 13) return std::nullopt;
             const int channels = pngChannels(data[9]);
-            if (channels == 0 || !isSensible(bigEndian(data, 0, 4), bigEndian(data, 4, 4)) || data[12] > kAdam7)
+            if (channels == 0 || !isSensible(bigEndian(data, 0, 4), bigEndian(data, 4, 4)) ||
+                data[12] > kAdam7)
                 return std::nullopt;
             const std::uint64_t pixelBits = static_cast<std::uint64_t>(channels) * data[8];
             rowBits = bigEndian(data, 0, 4) * pixelBits;
