@@ -69,21 +69,11 @@ int pngChannels(std::uint8_t colourType) {
 }
 
 // The bytes that a picture's data inflates to: every row of every pass starts with the byte of its filter.
-// An interlaced picture is sent in seven passes, each of every so many pixels across and down.
 std::uint64_t inflatedSize(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel,
                            bool isInterlaced) {
-    struct Pass {
-        std::uint64_t left, top, across, down;
-    };
-    static constexpr Pass kWhole[] = {{0, 0, 1, 1}};
-    static constexpr Pass kInterlaced[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
     std::uint64_t size = 0;
-    for (const Pass& pass :
-         isInterlaced ? std::span<const Pass>(kInterlaced) : std::span<const Pass>(kWhole)) {
-        if (width <= pass.left || height <= pass.top) continue;
-        const std::uint64_t columns = divideUp(width - pass.left, pass.across);
-        size += divideUp(height - pass.top, pass.down) * (1 + divideUp(columns * bitsPerPixel, 8));
+    for (const PngPass& pass : pngPasses(width, height, isInterlaced)) {
+        if (pass.columns > 0) size += pass.rows * (1 + divideUp(pass.columns * bitsPerPixel, 8));
     }
     return size;
 }
@@ -222,6 +212,22 @@ std::optional<PictureFile> readJpeg(ByteView file) {
 }
 
 }  // namespace
+
+std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool isInterlaced) {
+    struct Step {
+        std::uint64_t left, top, across, down;
+    };
+    static constexpr Step kWhole[] = {{0, 0, 1, 1}};
+    static constexpr Step kInterlaced[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::vector<PngPass> passes;
+    for (const Step& step :
+         isInterlaced ? std::span<const Step>(kInterlaced) : std::span<const Step>(kWhole)) {
+        passes.push_back({width > step.left ? divideUp(width - step.left, step.across) : 0,
+                          height > step.top ? divideUp(height - step.top, step.down) : 0});
+    }
+    return passes;
+}
 
 std::optional<PictureFile> PictureFile::read(ByteView file) {
     if (asText(file).starts_with(kPngSignature)) return readPng(file);

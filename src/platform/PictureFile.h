@@ -6,7 +6,9 @@
 // whole first, which costs no memory and one pass over it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/Geometry.h"
@@ -24,5 +26,13 @@ struct PictureFile {
     Kind kind;
     Size size;
 };
+
+// A pass over a PNG's pixels: one over all of them, or each of the seven of an interlaced one, which take
+// every so many pixels across and down from a start. A pass of a small picture can be empty.
+struct PngPass {
+    std::uint64_t columns;
+    std::uint64_t rows;
+};
+std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool isInterlaced);
 
 }  // namespace brakkon

@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/PictureFile.h"
 #include "platform/Pixel.h"
 
 namespace brakkon::picture {
@@ -32,17 +33,47 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
-struct PngSource {
-    ByteView file;
-    std::size_t at = 0;
+// The progressive reader is handed the file a slice at a time, and gives each row as it is complete; it is
+// handed no more once the last row has come. (The other reader inflates all that follows the last row.)
+struct PngReading {
+    Bitmap& bitmap;
     const std::stop_token& stop;
+    bool hasHeader = false;
+    // Of all passes; none is left once the last row has come.
+    std::uint64_t rowsLeft = 0;
+
+    bool isWhole() const { return hasHeader && rowsLeft == 0; }
 };
 
-void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
-    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
-    if (source.stop.stop_requested() || source.file.size() - source.at < length) png_error(png, "stopped");
-    std::memcpy(out, source.file.data() + source.at, length);
-    source.at += length;
+void onPngInfo(png_structp png, png_infop info) {
+    auto& reading = *static_cast<PngReading*>(png_get_progressive_ptr(png));
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(reading.bitmap.width()) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(reading.bitmap.height()))
+        png_error(png, "not the size of its header");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const bool isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+    for (const PngPass& pass : pngPasses(reading.bitmap.width(), reading.bitmap.height(), isInterlaced)) {
+        if (pass.columns > 0) reading.rowsLeft += pass.rows;
+    }
+    reading.hasHeader = true;
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(reading.bitmap.width()) * kBytesPerPixel)
+        png_error(png, "not four bytes a pixel");
+}
+
+// An interlaced picture fills every row again in each of its passes.
+void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int /*pass*/) {
+    auto& reading = *static_cast<PngReading*>(png_get_progressive_ptr(png));
+    if (reading.stop.stop_requested()) png_error(png, "stopped");
+    // The others are rows that this pass leaves as they are.
+    if (!row || y >= static_cast<png_uint_32>(reading.bitmap.height()) || reading.rowsLeft == 0) return;
+    png_progressive_combine_row(png, bytesOf(reading.bitmap, static_cast<int>(y)), row);
+    --reading.rowsLeft;
 }
 
 [[noreturn]] void onPngError(png_structp png, png_const_charp /*message*/) {
@@ -52,31 +83,19 @@ void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
 void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 // Only plain data lives here, since an error jumps back out of the library to the test of setjmp.
-bool readPngRows(png_structp png, png_infop info, Bitmap& bitmap, const std::stop_token& stop) {
+bool readPngRows(png_structp png, png_infop info, ByteView file, PngReading& reading) {
     if (setjmp(png_jmpbuf(png))) return false;
     // The chunks that only describe a picture are skipped unread, a compressed text or colour profile among
     // them: they are not drawn, and each would be inflated whole.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_read_info(png, info);
-    if (png_get_image_width(png, info) != static_cast<png_uint_32>(bitmap.width()) ||
-        png_get_image_height(png, info) != static_cast<png_uint_32>(bitmap.height()))
-        return false;
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_bgr(png);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(bitmap.width()) * kBytesPerPixel) return false;
-    // An interlaced picture fills every row again in each of its passes.
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < bitmap.height(); ++y) {
-            if (stop.stop_requested()) return false;
-            png_read_row(png, bytesOf(bitmap, y), nullptr);
-        }
+    png_set_progressive_read_fn(png, &reading, onPngInfo, onPngRow, nullptr);
+    // Until its last row: the rest of the file has been walked already.
+    for (std::size_t at = 0; at < file.size() && !reading.isWhole(); at += kSlice) {
+        if (reading.stop.stop_requested()) return false;
+        const std::size_t slice = std::min(kSlice, file.size() - at);
+        png_process_data(png, info, const_cast<png_bytep>(file.data() + at), slice);
     }
-    return true;
+    return reading.isWhole();
 }
 
 struct JpegErrors {
@@ -172,14 +191,12 @@ std::optional<Bitmap> readPng(ByteView file, Size size, const std::stop_token& s
     std::optional<Bitmap> bitmap(size);
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    PngSource source{file, 0, stop};
-    if (info) png_set_read_fn(png, &source, readPngBytes);
-    if (info && readPngRows(png, info, *bitmap, stop)) {
+    PngReading reading{*bitmap, stop};
+    if (info && readPngRows(png, info, file, reading)) {
         premultiply(*bitmap);
     } else {
         bitmap.reset();
     }
-    // The rest of the file, past the last row, is never read.
     png_destroy_read_struct(&png, &info, nullptr);
     return bitmap;
 }

@@ -274,6 +274,9 @@ std::vector<SpoiltPicture> spoiltPictures() {
     Bytes pngTaller = png;
     putBigEndian(pngTaller, 20, 60, 4);
     fixChunkCheck(pngTaller, chunkAt(pngTaller, "IHDR"));
+    Bytes pngRowShort = png;
+    putBigEndian(pngRowShort, 20, 31, 4);
+    fixChunkCheck(pngRowShort, chunkAt(pngRowShort, "IHDR"));
     Bytes pngBadHeader = png;
     const std::size_t headerCheck = chunkAt(png, "IHDR") + 8 + 13;
     pngBadHeader.at(headerCheck) ^= 0xFF;
@@ -320,6 +323,7 @@ std::vector<SpoiltPicture> spoiltPictures() {
             {"png chunk that runs past the end", longText},
             {"png that claims 8192 by 8192", pngBomb},
             {"png that claims twice the rows that its data holds", pngTaller},
+            {"png whose data ends a row short of its header", pngRowShort},
             {"png whose header fails its check", pngBadHeader},
             {"png of one pixel whose data inflates to eight megabytes", pngPastItsRows},
             {"a gateway's error page in place of a picture",
