@@ -33,8 +33,9 @@ void premultiply(Bitmap& bitmap) {
     }
 }
 
-// The progressive reader is handed the file a slice at a time, and gives each row as it is complete; it is
-// handed no more once the last row has come. (The other reader inflates all that follows the last row.)
+// libpng's progressive reader is handed the file a slice at a time and gives each row as it is complete,
+// and it is handed no more once the last row has come. Its reader of whole rows would go on to inflate all
+// that follows the last row before it returned it.
 struct PngReading {
     Bitmap& bitmap;
     const std::stop_token& stop;
