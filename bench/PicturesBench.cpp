@@ -24,19 +24,6 @@ constexpr Size kLarge{2048, 2048};
 // A frame at 30 frames a second.
 constexpr auto kFrame = 33ms;
 
-void putBigEndian(Bytes& out, std::uint32_t value) {
-    for (const int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void addChunk(Bytes& png, std::string_view type, ByteView data) {
-    putBigEndian(png, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = png.size();
-    png.insert(png.end(), type.begin(), type.end());
-    png.insert(png.end(), data.begin(), data.end());
-    putBigEndian(png,
-                 static_cast<std::uint32_t>(crc32(0, &png[typeAt], static_cast<uInt>(png.size() - typeAt))));
-}
-
 // A file of about 1 MB whose data inflates to 1 GiB of zeros, under a header of the given size.
 Bytes inflatingPng(Size size) {
     static const Bytes deflated = [] {
@@ -55,15 +42,7 @@ Bytes inflatingPng(Size size) {
         deflateEnd(&stream);
         return out;
     }();
-    Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    putBigEndian(header, static_cast<std::uint32_t>(size.width));
-    putBigEndian(header, static_cast<std::uint32_t>(size.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    addChunk(png, "IHDR", header);
-    addChunk(png, "IDAT", deflated);
-    addChunk(png, "IEND", {});
-    return png;
+    return test::pngOfStream(size, deflated);
 }
 
 std::shared_ptr<const Bytes> shared(Bytes file) {

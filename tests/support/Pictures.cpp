@@ -246,6 +246,19 @@ Bytes pngOf(Size size, PngFormat format) {
     return file;
 }
 
+Bytes pngOfStream(Size size, ByteView stream) {
+    Bytes png = bytesOf("\x89PNG\r\n\x1A\n");
+    Bytes header(13);
+    putBigEndian(header, 0, static_cast<std::uint32_t>(size.width), 4);
+    putBigEndian(header, 4, static_cast<std::uint32_t>(size.height), 4);
+    header[8] = 8;
+    header[9] = 6;
+    for (const Bytes& part :
+         {chunk("IHDR", asText(header)), chunk("IDAT", asText(stream)), chunk("IEND", "")})
+        png.insert(png.end(), part.begin(), part.end());
+    return png;
+}
+
 std::uint32_t pixelOf(PngFormat format) {
     switch (format.colourType) {
         case PNG_COLOR_TYPE_GRAY:
@@ -303,12 +316,7 @@ std::vector<SpoiltPicture> spoiltPictures() {
     Bytes deflated(compressBound(rows.size()));
     uLongf deflatedLength = deflated.size();
     compress2(deflated.data(), &deflatedLength, rows.data(), rows.size(), Z_BEST_COMPRESSION);
-    Bytes pngPastItsRows(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(chunkAt(png, "IHDR")));
-    const Bytes header = chunk("IHDR", std::string("\0\0\0\1\0\0\0\1\x08\x06\0\0\0", 13));
-    const Bytes inflating = chunk("IDAT", asText(ByteView(deflated).first(deflatedLength)));
-    const Bytes ending = chunk("IEND", "");
-    for (const Bytes* part : {&header, &inflating, &ending})
-        pngPastItsRows.insert(pngPastItsRows.end(), part->begin(), part->end());
+    const Bytes pngPastItsRows = pngOfStream({1, 1}, ByteView(deflated).first(deflatedLength));
 
     // Its one unit of blocks, and then far more coded data than any could need.
     const Bytes small = jpegOf({8, 8}, 0x3366CC);

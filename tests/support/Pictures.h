@@ -40,6 +40,8 @@ struct PngFormat {
 Bytes pngOf(Size size, PngFormat format);
 // The premultiplied pixel that it decodes to.
 std::uint32_t pixelOf(PngFormat format);
+// A PNG of colour and alpha, 8 bits each, whose image data is the given zlib stream, whatever it holds.
+Bytes pngOfStream(Size size, ByteView stream);
 
 struct SpoiltPicture {
     std::string what;
