@@ -30,6 +30,18 @@ if(BRAKKON_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
+if(BRAKKON_THREAD_SANITIZE)
+    if(BRAKKON_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot share a build with the address sanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    # Asio fences its handlers, which the sanitizer cannot follow; the loop runs them all on its own thread.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-tsan)
+    endif()
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -6,6 +6,7 @@
 
 #include "platform/Owned.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
 #include "platform/Pixel.h"
 
 namespace brakkon {
@@ -36,22 +37,11 @@ Bitmap::Bitmap(Size size)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
       pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height)) {}
 
-std::optional<Bitmap> Bitmap::decode(ByteView file, std::int64_t mostPixels) {
+std::optional<Bitmap> Bitmap::decode(ByteView file, std::int64_t mostPixels, const std::stop_token& stop) {
     const std::optional<PictureFile> facts = PictureFile::read(file);
     if (!facts || std::int64_t{facts->size.width} * facts->size.height > mostPixels) return std::nullopt;
-    const bool isPng = facts->kind == PictureFile::Kind::Png;
-    const Owned<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    if (!decoded) return std::nullopt;
-    const Surface straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!straight) return std::nullopt;
-
-    Bitmap bitmap({straight->w, straight->h});
-    const std::span source(static_cast<const std::uint32_t*>(straight->pixels), bitmap.pixels_.size());
-    std::ranges::transform(source, bitmap.pixels_.begin(),
-                           [](std::uint32_t value) { return pixel::of(value, pixel::alpha(value)); });
-    return bitmap;
+    return facts->kind == PictureFile::Kind::Png ? picture::readPng(file, facts->size, stop)
+                                                 : picture::readJpeg(file, facts->size, stop);
 }
 
 Bytes Bitmap::encodePng() const {

@@ -1,8 +1,9 @@
 #include "platform/PictureDecoder.h"
 
 #include <algorithm>
+#include <system_error>
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -22,11 +23,7 @@ struct PictureDecoder::Request final : Activity {
     Callback<Pictures&> onDone;
 };
 
-PictureDecoder::PictureDecoder(Loop& loop) : loop_(loop), signal_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    // The loaders start their libraries when first used. That happens here, on the loop's thread, so that
-    // the worker only ever finds them started.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+PictureDecoder::PictureDecoder(Loop& loop) : loop_(loop) {
     loop_.addSource(*this);
 }
 
@@ -36,10 +33,12 @@ PictureDecoder::~PictureDecoder() {
         request->end();
     }
     loop_.removeSource(*this);
-    // A picture that is being decoded is finished first: a decoder cannot be stopped half-way.
-    worker_.request_stop();
-    worker_.join();
-    ::close(signal_);
+    // The picture in hand, if any, is abandoned before its next row.
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+    if (signal_ >= 0) ::close(signal_);
 }
 
 std::optional<Size> PictureDecoder::sizeOf(ByteView file) {
@@ -49,63 +48,103 @@ std::optional<Size> PictureDecoder::sizeOf(ByteView file) {
     return facts->size;
 }
 
+bool PictureDecoder::start() {
+    if (worker_.joinable()) return true;
+    if (signal_ < 0) signal_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (signal_ < 0) return false;
+    try {
+        worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
 Handle PictureDecoder::decode(Order order, Callback<Pictures&> onDone) {
     const std::uint64_t serial = nextSerial_++;
     const auto request = std::make_shared<Request>(*this, serial, std::move(onDone));
     if (!request->isActive()) return Handle(request);
+    // Whatever takes memory comes first, so that running out of it leaves nothing half done.
+    Jobs job;
+    job.push_back({serial, std::move(order), {}, {}});
     waiting_.emplace(serial, request);
-    ++unanswered_;
+    if (!start()) {
+        // Without a thread or a way to hear from it, the picture is refused as one that cannot be decoded;
+        // the next order tries again.
+        pending_.splice(pending_.end(), job);
+        return Handle(request);
+    }
     {
         const std::lock_guard hold(lock_);
-        tasks_.push_back({serial, std::move(order)});
+        queued_.splice(queued_.end(), job);
     }
+    ++unanswered_;
     wake_.notify_one();
     return Handle(request);
 }
 
 void PictureDecoder::forget(std::uint64_t serial) {
     waiting_.erase(serial);
-    // One that has not been started never is; one that has is dropped when it comes back.
+    std::erase_if(pending_, [serial](const Job& job) { return job.serial == serial; });
+    // One that has not been started never is; one that has is abandoned, and dropped when it comes back.
     const std::lock_guard hold(lock_);
     unanswered_ -=
-        static_cast<int>(std::erase_if(tasks_, [serial](const Task& task) { return task.serial == serial; }));
+        static_cast<int>(std::erase_if(queued_, [serial](const Job& job) { return job.serial == serial; }));
+    if (inHand_ && inHand_->serial == serial) inHand_->stop.request_stop();
 }
 
 std::size_t PictureDecoder::queued() const {
     const std::lock_guard hold(lock_);
-    return tasks_.size();
+    return queued_.size();
 }
 
 bool PictureDecoder::poll() {
     std::uint64_t count = 0;
-    if (::read(signal_, &count, sizeof count) != sizeof count) return false;
-    std::vector<Result> results;
-    {
-        const std::lock_guard hold(lock_);
-        results.swap(results_);
+    const bool isSignalled = signal_ >= 0 && ::read(signal_, &count, sizeof count) == sizeof count;
+    if (!isSignalled && pending_.empty()) return false;
+    Jobs done;
+    done.splice(done.end(), pending_);
+    if (isSignalled) {
+        Jobs fromWorker;
+        {
+            const std::lock_guard hold(lock_);
+            fromWorker.splice(fromWorker.end(), done_);
+        }
+        unanswered_ -= static_cast<int>(fromWorker.size());
+        done.splice(done.end(), fromWorker);
     }
-    unanswered_ -= static_cast<int>(results.size());
-    for (Result& result : results) {
-        if (loop_.exitCode()) break;
-        const auto found = waiting_.find(result.serial);
-        if (found == waiting_.end()) continue;
+    // Should a callback throw, the rest of the batch is answered at the next poll.
+    struct KeepTheRest {
+        ~KeepTheRest() { pending.splice(pending.begin(), rest); }
+        Jobs& pending;
+        Jobs& rest;
+    } const keep{pending_, done};
+    while (!done.empty() && !loop_.exitCode()) {
+        const auto found = waiting_.find(done.front().serial);
+        if (found == waiting_.end()) {
+            done.pop_front();
+            continue;
+        }
         const std::shared_ptr<Request> request = found->second;
+        Pictures pictures = std::move(done.front().pictures);
+        done.pop_front();
         request->end();
-        request->onDone(result.pictures);
+        request->onDone(pictures);
         Object::collectGarbage();
     }
     return true;
 }
 
 void PictureDecoder::watch(std::vector<pollfd>& descriptors) {
-    descriptors.push_back({signal_, POLLIN, 0});
+    if (signal_ >= 0) descriptors.push_back({signal_, POLLIN, 0});
 }
 
-PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order) {
-    std::optional<Bitmap> picture = Bitmap::decode(*order.file, Bitmap::kMostOutsidePixels);
+PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order, const std::stop_token& stop) {
+    std::optional<Bitmap> picture = Bitmap::decode(*order.file, Bitmap::kMostOutsidePixels, stop);
     if (!picture || picture->size() != order.size) return {};
     Pictures pictures;
     for (std::size_t i = 0; i < order.drawn.size(); ++i) {
+        if (stop.stop_requested()) return {};
         const bool isLast = i + 1 == order.drawn.size();
         pictures.push_back(isLast && order.drawn[i] == order.size ? std::move(*picture)
                                                                   : picture->scaled(order.drawn[i]));
@@ -114,30 +153,35 @@ PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order) {
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
-    // The decoders leave their errors in storage of the thread's own, which SDL frees by itself only for
-    // threads that it started.
+    // Scaling leaves its errors in storage of the thread's own, which SDL frees by itself only for threads
+    // that it started.
     struct ThreadStorage {
         ~ThreadStorage() { SDL_TLSCleanup(); }
     } const storage;
     for (;;) {
-        Task task{};
+        Jobs hand;
         {
             std::unique_lock hold(lock_);
-            if (!wake_.wait(hold, stop, [this] { return !tasks_.empty(); })) return;
-            task = std::move(tasks_.front());
-            tasks_.pop_front();
+            if (!wake_.wait(hold, stop, [this] { return !queued_.empty(); })) return;
+            hand.splice(hand.end(), queued_, queued_.begin());
+            inHand_ = &hand.front();
         }
-        // Only this order's picture is held at its full size, and it is let go of before the next starts.
-        Result result{task.serial, {}};
-        try {
-            result.pictures = decodeAll(task.order);
-        } catch (...) {
-            // Out of memory, say, for this picture: it is refused, and the game goes on.
-            result.pictures.clear();
+        Job& job = hand.front();
+        {
+            const std::stop_callback onQuit(stop, [&job] { job.stop.request_stop(); });
+            // Only this order's picture is held at its full size, and it is let go of before the next starts.
+            try {
+                job.pictures = decodeAll(job.order, job.stop.get_token());
+            } catch (...) {
+                // Out of memory, say, for this picture: it is refused, and the game goes on.
+                job.pictures.clear();
+            }
         }
+        // Handing it back takes no memory, so it cannot fail.
         {
             const std::lock_guard hold(lock_);
-            results_.push_back(std::move(result));
+            inHand_ = nullptr;
+            done_.splice(done_.end(), hand);
         }
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(signal_, &one, sizeof one);

@@ -6,19 +6,22 @@
 //         load_ = platform().pictures().decode({file, *size, {{55, 55}}}, {this, &Row::onDecoded});
 //
 // The one thread takes one order at a time, so at most one picture is held at its full size (no more than
-// Bitmap::kMostOutsidePixels) while it is scaled; the orders that wait hold only their files.
+// Bitmap::kMostOutsidePixels) while it is scaled; the orders that wait hold only their files. It is started
+// with the first order, so that a start that shows no picture from outside pays nothing for it.
 //
-// An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, its
-// pixels are thrown away when they are done.
+// An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, the decode
+// is abandoned before its next row, and what it has made is thrown away when it comes back. The decoder's
+// end abandons the one in hand the same way, so quitting never waits for a large picture.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -62,16 +65,20 @@ public:
 
 private:
     struct Request;
-    struct Task {
+    // An order from its queueing to its answer. It moves between the lists below and is never copied, so
+    // that neither queueing it nor handing back its pictures takes memory once it is made.
+    struct Job {
         std::uint64_t serial;
         Order order;
-    };
-    struct Result {
-        std::uint64_t serial;
+        // Asked for when the order ends, or the decoder does, while the job is in the worker's hands.
+        std::stop_source stop;
         Pictures pictures;
     };
+    using Jobs = std::list<Job>;
 
-    static Pictures decodeAll(const Order& order);
+    // Starts the worker and the descriptor that it signals with, and says whether both are there.
+    bool start();
+    static Pictures decodeAll(const Order& order, const std::stop_token& stop);
     void work(const std::stop_token& stop);
     void forget(std::uint64_t serial);
 
@@ -79,17 +86,21 @@ private:
     std::uint64_t nextSerial_ = 0;
     // Only on the loop's thread: what has not answered yet.
     std::map<std::uint64_t, std::shared_ptr<Request>> waiting_;
-    // Tasks given to the worker that it has not given back.
+    // Jobs given to the worker that it has not given back.
     int unanswered_ = 0;
+    // Only on the loop's thread: answers for the next poll, that come from no worker. An order that finds
+    // no worker is refused, and the rest of a batch waits here when an answer's callback throws.
+    Jobs pending_;
 
     // Shared with the worker, under the lock.
     mutable std::mutex lock_;
     std::condition_variable_any wake_;
-    std::deque<Task> tasks_;
-    std::vector<Result> results_;
+    Jobs queued_;
+    Jobs done_;
+    Job* inHand_ = nullptr;
 
-    // Readable while results wait for the loop.
-    int signal_;
+    // Readable while results wait for the loop; -1 until the first order.
+    int signal_ = -1;
     // Last, so that it is joined before the rest goes.
     std::jthread worker_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace brakkon {
 namespace {
@@ -15,6 +16,11 @@ constexpr std::size_t kChunkFrame = 12;
 constexpr std::uint32_t kMaxChunkLength = 0x7FFF'FFFF;
 // Deflate writes 258 bytes with two bits at best.
 constexpr std::uint64_t kMostInflatedPerByte = 1032;
+// And it stores data that does not compress with 5 bytes more for each 65,535, or codes it in a little more
+// than it takes: no encoder needs twice the inflated size, and a little more for the smallest pictures.
+constexpr std::uint64_t kMostDeflatedPerInflated = 2;
+constexpr std::uint64_t kDeflateOverhead = 1024;
+constexpr std::uint8_t kAdam7 = 1;
 
 constexpr std::uint8_t kMarker = 0xFF;
 constexpr std::uint8_t kStuffedZero = 0x00;
@@ -26,6 +32,9 @@ constexpr std::uint8_t kProgressive = 0xC2;
 constexpr int kMaxScans = 100;
 constexpr std::uint64_t kBlockSide = 8;
 constexpr int kMaxSampling = 4;
+// A block's 64 coefficients take 27 bits each at most, with a 0 stuffed after every 0xFF, and a restart
+// marker after it.
+constexpr std::uint64_t kMostCodedPerBlock = 512;
 
 // 0 beyond the end of the file.
 std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length) {
@@ -59,11 +68,23 @@ int pngChannels(std::uint8_t colourType) {
     }
 }
 
+// The bytes that a picture's data inflates to: every row of every pass starts with the byte of its filter.
+std::uint64_t inflatedSize(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel,
+                           bool isInterlaced) {
+    std::uint64_t size = 0;
+    for (const PngPass& pass : pngPasses(width, height, isInterlaced)) {
+        if (pass.columns > 0) size += pass.rows * (1 + divideUp(pass.columns * bitsPerPixel, 8));
+    }
+    return size;
+}
+
 // The chunks must follow each other up to the end chunk, inside the file. Of the rest only the header and
-// the amount of image data count; the decoder checks what the chunks hold.
+// the amount of image data count, which must be enough for the rows and not more than they can need; the
+// decoder checks what the chunks hold.
 std::optional<PictureFile> readPng(ByteView file) {
     std::uint64_t rowBits = 0;
     std::uint32_t height = 0;
+    std::uint64_t inflated = 0;
     std::uint64_t imageData = 0;
     for (std::size_t at = kPngSignature.size();;) {
         if (file.size() - at < kChunkFrame) return std::nullopt;
@@ -75,10 +96,13 @@ std::optional<PictureFile> readPng(ByteView file) {
         if (type == "IHDR") {
             if (length != 13) return std::nullopt;
             const int channels = pngChannels(data[9]);
-            if (channels == 0 || !isSensible(bigEndian(data, 0, 4), bigEndian(data, 4, 4)))
+            if (channels == 0 || !isSensible(bigEndian(data, 0, 4), bigEndian(data, 4, 4)) ||
+                data[12] > kAdam7)
                 return std::nullopt;
-            rowBits = std::uint64_t{bigEndian(data, 0, 4)} * static_cast<std::uint64_t>(channels) * data[8];
+            const std::uint64_t pixelBits = static_cast<std::uint64_t>(channels) * data[8];
+            rowBits = bigEndian(data, 0, 4) * pixelBits;
             height = bigEndian(data, 4, 4);
+            inflated = inflatedSize(bigEndian(data, 0, 4), height, pixelBits, data[12] == kAdam7);
         } else if (type == "IDAT") {
             imageData += length;
         } else if (type == "IEND") {
@@ -86,7 +110,9 @@ std::optional<PictureFile> readPng(ByteView file) {
         }
         at += kChunkFrame + length;
     }
-    if (divideUp(rowBits, 8) * height > kMostInflatedPerByte * imageData) return std::nullopt;
+    if (divideUp(rowBits, 8) * height > kMostInflatedPerByte * imageData ||
+        imageData > kMostDeflatedPerInflated * inflated + kDeflateOverhead)
+        return std::nullopt;
     return PictureFile{PictureFile::Kind::Png,
                        {static_cast<int>(bigEndian(file, 16, 4)), static_cast<int>(height)}};
 }
@@ -95,6 +121,9 @@ struct JpegFrame {
     Size size;
     // In all components together; each needs one bit at least in the scans.
     std::uint64_t blocks = 0;
+    // With those that fill the last units of blocks of all components to their edges, which a scan of
+    // several components codes too.
+    std::uint64_t codedBlocks = 0;
 };
 
 // Only the Huffman-coded kinds that cameras and the web use: the others can fill any size with a few bytes.
@@ -119,6 +148,10 @@ std::optional<JpegFrame> readFrame(std::uint8_t marker, ByteView segment) {
         if (across < 1 || down < 1 || across > kMaxSampling || down > kMaxSampling) return std::nullopt;
         frame.blocks += divideUp(divideUp(std::uint64_t{width} * across, mostAcross), kBlockSide) *
                         divideUp(divideUp(std::uint64_t{height} * down, mostDown), kBlockSide);
+        frame.codedBlocks += divideUp(width, kBlockSide * static_cast<std::uint64_t>(mostAcross)) *
+                             static_cast<std::uint64_t>(across) *
+                             divideUp(height, kBlockSide * static_cast<std::uint64_t>(mostDown)) *
+                             static_cast<std::uint64_t>(down);
     }
     return frame;
 }
@@ -147,7 +180,7 @@ std::optional<std::size_t> endOfScan(ByteView file, std::size_t at) {
 }
 
 // The segments must follow each other up to the end marker, inside the file, and the scans must hold enough
-// coded data for the frame.
+// coded data for the frame, and no more than they can need.
 std::optional<PictureFile> readJpeg(ByteView file) {
     std::optional<JpegFrame> frame;
     std::uint64_t codedBytes = 0;
@@ -172,11 +205,29 @@ std::optional<PictureFile> readJpeg(ByteView file) {
             at = *end;
         }
     }
-    if (!frame || scans == 0 || codedBytes * 8 < frame->blocks) return std::nullopt;
+    if (!frame || scans == 0 || codedBytes * 8 < frame->blocks ||
+        codedBytes > static_cast<std::uint64_t>(scans) * frame->codedBlocks * kMostCodedPerBlock)
+        return std::nullopt;
     return PictureFile{PictureFile::Kind::Jpeg, frame->size};
 }
 
 }  // namespace
+
+std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool isInterlaced) {
+    struct Step {
+        std::uint64_t left, top, across, down;
+    };
+    static constexpr Step kWhole[] = {{0, 0, 1, 1}};
+    static constexpr Step kInterlaced[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::vector<PngPass> passes;
+    for (const Step& step :
+         isInterlaced ? std::span<const Step>(kInterlaced) : std::span<const Step>(kWhole)) {
+        passes.push_back({width > step.left ? divideUp(width - step.left, step.across) : 0,
+                          height > step.top ? divideUp(height - step.top, step.down) : 0});
+    }
+    return passes;
+}
 
 std::optional<PictureFile> PictureFile::read(ByteView file) {
     if (asText(file).starts_with(kPngSignature)) return readPng(file);

@@ -4,6 +4,7 @@
 #include <openssl/core_names.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+#include <png.h>
 #include <zlib.h>
 
 #include "platform/Bitmap.h"
@@ -65,16 +66,77 @@ TEST(Bitmaps, JpegIsRead) {
 }
 
 TEST(Bitmaps, WhatOtherProgramsWriteIsRead) {
-    const std::pair<Bytes, Size> cases[] = {
-        {pngWithText({40, 30}, 0xFF3366CC), {40, 30}},
-        {jpegOf({40, 30}, 0x3366CC), {40, 30}},
-        {jpegOf({300, 200}, 0x3366CC, true), {300, 200}},
-        {solidBitmap({1024, 1024}, 0xFF3366CC).encodePng(), {1024, 1024}}};
-    for (const auto& [file, size] : cases) {
-        const std::optional<Bitmap> read = Bitmap::decode(file);
-        ASSERT_TRUE(read) << file.size() << " bytes";
-        EXPECT_EQ(read->size(), size);
-        EXPECT_NEAR(read->pixel(size.width - 1, size.height - 1) & 0xFF, 0xCC, 2);
+    struct Case {
+        std::string what;
+        Bytes file;
+        Size size;
+        std::uint32_t pixel;
+        // JPEG's colours come back near what was coded.
+        int tolerance = 0;
+    };
+    const std::vector<Case> cases = [] {
+        std::vector<Case> all{
+            {"png with text", pngWithText({40, 30}, 0xFF3366CC), {40, 30}, 0xFF3366CC},
+            {"large png", solidBitmap({1024, 1024}, 0xFF3366CC).encodePng(), {1024, 1024}, 0xFF3366CC},
+            {"jpeg", jpegOf({40, 30}, 0x3366CC), {40, 30}, 0xFF3366CC, 2},
+            {"progressive jpeg", jpegOf({300, 200}, 0x3366CC, true), {300, 200}, 0xFF3366CC, 2},
+            {"grey jpeg", jpegOf({40, 30}, 0x3366CC, false, JpegColours::Grey), {40, 30}, 0xFF666666, 2},
+            {"jpeg of ink", jpegOf({40, 30}, 0x3366CC, false, JpegColours::Ink), {40, 30}, 0xFF3366CC, 2},
+            {"jpeg with restarts",
+             jpegOf({40, 30}, 0x3366CC, false, JpegColours::Rgb, true),
+             {40, 30},
+             0xFF3366CC,
+             2},
+            {"progressive jpeg of ink with restarts",
+             jpegOf({41, 29}, 0x3366CC, true, JpegColours::Ink, true),
+             {41, 29},
+             0xFF3366CC,
+             2}};
+        const PngFormat formats[] = {{PNG_COLOR_TYPE_GRAY, 1},
+                                     {PNG_COLOR_TYPE_GRAY, 4},
+                                     {PNG_COLOR_TYPE_GRAY, 8},
+                                     {PNG_COLOR_TYPE_GRAY, 16},
+                                     {PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+                                     {PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+                                     {PNG_COLOR_TYPE_PALETTE, 2},
+                                     {PNG_COLOR_TYPE_PALETTE, 8},
+                                     {PNG_COLOR_TYPE_RGB, 8},
+                                     {PNG_COLOR_TYPE_RGB, 16},
+                                     {PNG_COLOR_TYPE_RGB_ALPHA, 16},
+                                     {PNG_COLOR_TYPE_GRAY, 2, true},
+                                     {PNG_COLOR_TYPE_PALETTE, 4, true},
+                                     {PNG_COLOR_TYPE_RGB, 8, true},
+                                     {PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+                                     {PNG_COLOR_TYPE_RGB_ALPHA, 16, true}};
+        for (const PngFormat& format : formats) {
+            all.push_back({"png of type " + std::to_string(format.colourType) + " at " +
+                               std::to_string(format.bitDepth) + " bits" +
+                               (format.isInterlaced ? ", interlaced" : ""),
+                           pngOf({41, 29}, format),
+                           {41, 29},
+                           pixelOf(format)});
+        }
+        return all;
+    }();
+    for (const Case& picture : cases) {
+        const std::optional<Bitmap> read = Bitmap::decode(picture.file);
+        ASSERT_TRUE(read) << picture.what;
+        EXPECT_EQ(read->size(), picture.size) << picture.what;
+        // Every pixel: an interlaced picture's last pass fills every other row.
+        for (const auto& [x, y] : {std::pair{0, 0},
+                                   {picture.size.width - 1, picture.size.height - 1},
+                                   {picture.size.width / 2, picture.size.height / 2},
+                                   {1, 1}}) {
+            for (const int shift : {0, 8, 16, 24}) {
+                EXPECT_NEAR(read->pixel(x, y) >> shift & 0xFF, picture.pixel >> shift & 0xFF,
+                            picture.tolerance)
+                    << picture.what << " at " << x << ", " << y;
+            }
+        }
+        if (picture.tolerance == 0) {
+            EXPECT_EQ(countOf(*read, picture.pixel), picture.size.width * picture.size.height)
+                << picture.what;
+        }
     }
 }
 
@@ -90,7 +152,9 @@ TEST(Bitmaps, ASpoiltPictureIsRefusedAtOnceAndTakesNoPixelMemory) {
         }
     }
     for (const Bytes& whole :
-         {pngWithText({40, 30}, 0xFF3366CC), jpegOf({40, 30}, 0x3366CC), jpegOf({40, 30}, 0x3366CC, true)}) {
+         {pngWithText({40, 30}, 0xFF3366CC), jpegOf({40, 30}, 0x3366CC), jpegOf({40, 30}, 0x3366CC, true),
+          pngOf({40, 30}, {PNG_COLOR_TYPE_PALETTE, 4, true}),
+          jpegOf({40, 30}, 0x3366CC, false, JpegColours::Ink, true)}) {
         for (std::size_t size = 0; size < whole.size(); ++size) {
             EXPECT_FALSE(Bitmap::decode(ByteView(whole).first(size)))
                 << "cut at " << size << " of " << whole.size();

@@ -1,6 +1,9 @@
 #include <limits>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/Files.h"
 #include "platform/Gpu.h"
@@ -166,6 +169,58 @@ TEST_F(Views, ThePictureDecoderAnswersAPictureThatFailsAsRefusedAndGoesOn) {
     order({15, 5});
     settle();
     EXPECT_THAT(answers, ElementsAre(0, 1));
+}
+
+TEST_F(Views, ThePictureDecoderRefusesWhatItCannotStartForAndStartsAtItsNextOrder) {
+    const std::string png = redPng({30, 10});
+    const auto file = std::make_shared<const Bytes>(asBytes(png).begin(), asBytes(png).end());
+    std::vector<std::size_t> answers;
+    const auto order = [&](PictureDecoder& decoder) {
+        decoder.decode({file, {30, 10}, {{30, 10}}}, {&owner, [&](PictureDecoder::Pictures& pictures) {
+                                                          answers.push_back(pictures.size());
+                                                      }});
+    };
+    // Once through, since the sanitizers need a descriptor of their own the first time that they check
+    // what an object is.
+    order(platform().pictures());
+    settle();
+    // No descriptor can be opened: the lowest free one is at the limit.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit none = limit;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    PictureDecoder decoder(platform().loop());
+    order(decoder);
+    const bool isAnswered = handleUntil([&] { return answers.size() == 2; });
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_TRUE(isAnswered);
+    EXPECT_FALSE(decoder.isWorking());
+    order(decoder);
+    EXPECT_TRUE(handleUntil([&] { return answers.size() == 3; }));
+    EXPECT_THAT(answers, ElementsAre(1, 0, 1));
+}
+
+TEST_F(Views, ThePictureDecoderAnswersTheRestOfABatchWhoseFirstCallbackThrows) {
+    PictureDecoder& decoder = platform().pictures();
+    const std::string png = redPng({30, 10});
+    const auto file = std::make_shared<const Bytes>(asBytes(png).begin(), asBytes(png).end());
+    std::vector<int> answered;
+    for (int i = 0; i < 3; ++i) {
+        decoder.decode({file, {30, 10}, {{30, 10}}},
+                       {&owner, [&answered, i](PictureDecoder::Pictures&) {
+                            answered.push_back(i);
+                            if (i == 0) throw std::runtime_error("a callback that fails");
+                        }});
+    }
+    // Once the worker has taken the last, the first two are back together.
+    while (decoder.queued() > 0) std::this_thread::sleep_for(1ms);
+    EXPECT_THROW(static_cast<void>(handleUntil([&] { return !answered.empty(); })), std::runtime_error);
+    settle();
+    EXPECT_THAT(answered, ElementsAre(0, 1, 2));
+    EXPECT_FALSE(decoder.isWorking());
 }
 
 TEST_F(Views, ATextBoxScrollsUntilItsLastLineIsAtTheBottom) {

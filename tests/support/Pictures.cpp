@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
+#include "platform/Pixel.h"
 #include "support/SpriteBuilder.h"
 
 namespace brakkon::test {
@@ -133,7 +135,7 @@ Bytes pngWithText(Size size, std::uint32_t argb) {
     return png;
 }
 
-Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive) {
+Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive, JpegColours colours, bool hasRestarts) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -143,18 +145,34 @@ Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive) {
     jpeg_mem_dest(&encoder, &buffer, &length);
     encoder.image_width = static_cast<JDIMENSION>(size.width);
     encoder.image_height = static_cast<JDIMENSION>(size.height);
-    encoder.input_components = 3;
-    encoder.in_color_space = JCS_RGB;
+    const std::vector<JSAMPLE> channels = [&]() -> std::vector<JSAMPLE> {
+        const auto red = JSAMPLE(rgb >> 16);
+        const auto green = JSAMPLE(rgb >> 8);
+        const auto blue = JSAMPLE(rgb);
+        switch (colours) {
+            case JpegColours::Grey:
+                return {green};
+            case JpegColours::Ink:
+                return {red, green, blue, 0xFF};
+            case JpegColours::Rgb:
+                break;
+        }
+        return {red, green, blue};
+    }();
+    encoder.input_components = static_cast<int>(channels.size());
+    encoder.in_color_space = colours == JpegColours::Grey  ? JCS_GRAYSCALE
+                             : colours == JpegColours::Ink ? JCS_CMYK
+                                                           : JCS_RGB;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, 90, TRUE);
     if (isProgressive) jpeg_simple_progression(&encoder);
+    if (hasRestarts) encoder.restart_interval = 1;
     jpeg_start_compress(&encoder, TRUE);
     const std::string camera = std::string("Exif") + '\0' + '\0' + std::string(200, 'e');
     jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(camera.data()), 206);
     jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(std::string(300, 'c').data()), 300);
     std::vector<JSAMPLE> row;
-    for (int x = 0; x < size.width; ++x)
-        row.insert(row.end(), {JSAMPLE(rgb >> 16), JSAMPLE(rgb >> 8), JSAMPLE(rgb)});
+    for (int x = 0; x < size.width; ++x) row.insert(row.end(), channels.begin(), channels.end());
     for (int y = 0; y < size.height; ++y) {
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&encoder, rows, 1);
@@ -164,6 +182,106 @@ Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive) {
     Bytes file(buffer, buffer + length);
     std::free(buffer);
     return file;
+}
+
+Bytes pngOf(Size size, PngFormat format) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Bytes file;
+    png_set_write_fn(
+        png, &file,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            auto& out = *static_cast<Bytes*>(png_get_io_ptr(writer));
+            out.insert(out.end(), data, data + length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height),
+                 format.bitDepth, format.colourType,
+                 format.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const png_color colour{0x33, 0x66, 0xCC};
+    const png_byte opacity = 0x80;
+    if (format.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, &colour, 1);
+        png_set_tRNS(png, info, &opacity, 1, nullptr);
+    }
+    // A colour profile and a compressed comment, which the game has no use for.
+    png_set_gAMA(png, info, 0.5);
+    png_text comment{};
+    comment.compression = PNG_TEXT_COMPRESSION_zTXt;
+    comment.key = const_cast<char*>("Comment");
+    std::string text(5000, 'x');
+    comment.text = text.data();
+    png_set_text(png, info, &comment, 1);
+    png_write_info(png, info);
+
+    // One pixel's samples, each as many bytes as the depth takes, or packed below 8 bits.
+    std::vector<int> samples;
+    switch (format.colourType) {
+        case PNG_COLOR_TYPE_GRAY:
+            samples = {format.bitDepth < 8 ? (1 << format.bitDepth) - 1 : 0x99};
+            break;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            samples = {0x99, 0x80};
+            break;
+        case PNG_COLOR_TYPE_RGB:
+            samples = {0x33, 0x66, 0xCC};
+            break;
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            samples = {0x33, 0x66, 0xCC, 0x80};
+            break;
+        default:
+            samples = {0};
+    }
+    Bytes row;
+    if (format.bitDepth < 8) {
+        row.assign(static_cast<std::size_t>((size.width * format.bitDepth + 7) / 8), 0);
+        for (int x = 0; x < size.width; ++x) {
+            const int bit = x * format.bitDepth;
+            row[static_cast<std::size_t>(bit / 8)] |=
+                static_cast<std::uint8_t>(samples[0] << (8 - format.bitDepth - bit % 8));
+        }
+    } else {
+        for (int x = 0; x < size.width; ++x) {
+            for (const int sample : samples) {
+                row.push_back(static_cast<std::uint8_t>(sample));
+                if (format.bitDepth == 16) row.push_back(static_cast<std::uint8_t>(sample));
+            }
+        }
+    }
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < size.height; ++y) png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+Bytes pngOfStream(Size size, ByteView stream) {
+    Bytes png = bytesOf("\x89PNG\r\n\x1A\n");
+    Bytes header(13);
+    putBigEndian(header, 0, static_cast<std::uint32_t>(size.width), 4);
+    putBigEndian(header, 4, static_cast<std::uint32_t>(size.height), 4);
+    header[8] = 8;
+    header[9] = 6;
+    for (const Bytes& part :
+         {chunk("IHDR", asText(header)), chunk("IDAT", asText(stream)), chunk("IEND", "")})
+        png.insert(png.end(), part.begin(), part.end());
+    return png;
+}
+
+std::uint32_t pixelOf(PngFormat format) {
+    switch (format.colourType) {
+        case PNG_COLOR_TYPE_GRAY:
+            return format.bitDepth < 8 ? 0xFFFFFFFF : 0xFF999999;
+        case PNG_COLOR_TYPE_RGB:
+            return 0xFF3366CC;
+        case PNG_COLOR_TYPE_GRAY_ALPHA:
+            return pixel::of(0x999999, 0x80);
+        default:
+            return pixel::of(0x3366CC, 0x80);
+    }
 }
 
 std::vector<SpoiltPicture> spoiltPictures() {
@@ -181,6 +299,9 @@ std::vector<SpoiltPicture> spoiltPictures() {
     Bytes pngTaller = png;
     putBigEndian(pngTaller, 20, 60, 4);
     fixChunkCheck(pngTaller, chunkAt(pngTaller, "IHDR"));
+    Bytes pngRowShort = png;
+    putBigEndian(pngRowShort, 20, 31, 4);
+    fixChunkCheck(pngRowShort, chunkAt(pngRowShort, "IHDR"));
     Bytes pngBadHeader = png;
     const std::size_t headerCheck = chunkAt(png, "IHDR") + 8 + 13;
     pngBadHeader.at(headerCheck) ^= 0xFF;
@@ -202,6 +323,19 @@ std::vector<SpoiltPicture> spoiltPictures() {
     const Bytes pass(passes.begin() + static_cast<std::ptrdiff_t>(second), passes.begin() + passEnd);
     for (int i = 0; i < 1000; ++i) passes.insert(passes.begin() + passEnd, pass.begin(), pass.end());
 
+    // One row of one pixel, and then eight megabytes of zeros in the same stream.
+    Bytes rows(5 + (8 << 20), 0);
+    Bytes deflated(compressBound(rows.size()));
+    uLongf deflatedLength = deflated.size();
+    compress2(deflated.data(), &deflatedLength, rows.data(), rows.size(), Z_BEST_COMPRESSION);
+    const Bytes pngPastItsRows = pngOfStream({1, 1}, ByteView(deflated).first(deflatedLength));
+
+    // Its one unit of blocks, and then far more coded data than any could need.
+    const Bytes small = jpegOf({8, 8}, 0x3366CC);
+    Bytes jpegPastItsBlocks = small;
+    const auto smallScanEnd = static_cast<std::ptrdiff_t>(endOfScan(small, segmentAt(small, kScan)));
+    jpegPastItsBlocks.insert(jpegPastItsBlocks.begin() + smallScanEnd, 64 * 1024, 0x55);
+
     return {{"png cut inside a text chunk", cut(png, text + 20)},
             {"png cut inside its image data", cut(png, data + 8 + bigEndian(png, data) / 2)},
             {"png cut inside its end chunk", cut(png, png.size() - 2)},
@@ -209,12 +343,15 @@ std::vector<SpoiltPicture> spoiltPictures() {
             {"png chunk that runs past the end", longText},
             {"png that claims 8192 by 8192", pngBomb},
             {"png that claims twice the rows that its data holds", pngTaller},
+            {"png whose data ends a row short of its header", pngRowShort},
             {"png whose header fails its check", pngBadHeader},
+            {"png of one pixel whose data inflates to eight megabytes", pngPastItsRows},
             {"a gateway's error page in place of a picture",
              bytesOf("<html><body>502 Bad Gateway</body></html>")},
             {"jpeg cut inside its scan", cut(jpeg, scan + 20)},
             {"jpeg without its end marker", cut(jpeg, jpeg.size() - 2)},
             {"jpeg header that claims 8192 by 8192", jpegBomb},
+            {"jpeg of 8 by 8 whose scan holds 64 KB", jpegPastItsBlocks},
             {"jpeg coded arithmetically", withByte(jpeg, segmentAt(jpeg, kFrame) + 1, kArithmeticFrame)},
             {"progressive jpeg of a thousand passes", passes}};
 }

@@ -26,7 +26,24 @@ int countOf(const Bitmap& picture, std::uint32_t argb);
 // A PNG with a text chunk in front of its image data, as image editors write them.
 Bytes pngWithText(Size size, std::uint32_t argb);
 // A JPEG with the camera and comment segments that photos carry; a progressive one is sent in passes.
-Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive = false);
+// One of ink is stored as print shops store it, each channel inverted, with no black.
+enum class JpegColours { Rgb, Grey, Ink };
+Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive = false, JpegColours colours = JpegColours::Rgb,
+             bool hasRestarts = false);
+
+// A PNG of one colour as image editors may write it, in any of the colour types, depths and orders of the
+// format: 0x3366CC, with an alpha of 0x80 where the type has one (a palette through its transparency), or
+// else grey 0x99, or white at depths below 8.
+struct PngFormat {
+    int colourType;
+    int bitDepth;
+    bool isInterlaced = false;
+};
+Bytes pngOf(Size size, PngFormat format);
+// The premultiplied pixel that it decodes to.
+std::uint32_t pixelOf(PngFormat format);
+// A PNG of colour and alpha, 8 bits each, whose image data is the given zlib stream, whatever it holds.
+Bytes pngOfStream(Size size, ByteView stream);
 
 struct SpoiltPicture {
     std::string what;
