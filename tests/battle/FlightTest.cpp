@@ -197,11 +197,14 @@ testing::AssertionResult showsAsJudged(Tank& shooter, sandbox::Spot from, sandbo
     if (judged.duration * Loop::kFramesPerSecond < std::ssize(drawn) * 1000)
         return failure() << "flies " << drawn.size() << " frames, longer than the judged " << *judgedFrames;
     // The client lets a shell arrive once it is near the point and about to move away, and so may explode one
-    // a frame or more before it comes to where the referee has it strike: only that one is judged longer.
+    // a frame or more before it comes to where the referee has it strike: that one is judged to the strike,
+    // as the client would have shown it had it flown on.
     const bool explodesEarly = judged.arrival && *judged.arrival / stride < *strike / stride;
-    if (*judgedFrames > std::ssize(drawn) + 1 && !explodesEarly)
-        return failure() << "judged " << *judgedFrames << " frames, more than one past the " << drawn.size()
-                         << " shown";
+    const std::int64_t timed =
+        explodesEarly ? static_cast<std::int64_t>(*strike / stride) : std::ssize(drawn);
+    if (*judgedFrames > timed + 1)
+        return failure() << "judged " << *judgedFrames << " frames, more than one past the " << timed
+                         << (explodesEarly ? " to the strike" : " shown");
     return testing::AssertionSuccess();
 }
 

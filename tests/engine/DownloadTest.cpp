@@ -310,6 +310,19 @@ TEST_F(Download, ANameThatCannotBeWrittenOrIsThePlayersIsAskedForAgain) {
         {"listed options with a final space", {}, {"option.xml "}},
         {"a listed file in a folder of three dots", {}, {".../a"}},
         {"a listed file and folder of one name but for a soft hyphen", {}, {"a\u00AD", "a/b"}},
+        // Several of these ways in one name, and characters that fold to more than one.
+        {"listed options in full-width capitals",
+         {},
+         {"\uFF2F\uFF30\uFF34\uFF29\uFF2F\uFF2E.\uFF38\uFF2D\uFF2C"}},
+        {"a listed draft of the options in full width",
+         {},
+         {"\uFF2F\uFF30\uFF34\uFF29\uFF2F\uFF2E\uFF0E\uFF38\uFF2D\uFF2C\uFF0E1.part"}},
+        {"a listed receipt with a dot above its i", {}, {"RECEI\u0307PTS/7.json"}},
+        {"listed options whose ml is one square sign", {}, {"option.x\u3396"}},
+        {"listed options ending in a space, a dot and a soft hyphen", {}, {"option.xml .\u00AD"}},
+        {"listed options ending in an ideographic space", {}, {"option.xml\u3000"}},
+        {"a listed receipt behind a zero-width space and a backslash", {}, {"Receipts\u200B\\7.json"}},
+        {"a listed file in a folder of a two-dot leader", {}, {"\u2025/a"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
