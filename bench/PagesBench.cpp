@@ -202,9 +202,9 @@ void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
     stage.release({356, 200});
 }
 
-// A finger swings the page from the middle of one picture to the middle of the other every 8 frames; the
-// counter `drawn` is the share of frames that draw the picture in view.
-void swingBetweenTallPictures(benchmark::State& state, Pages& pages) {
+// A finger swings the page from the middle of one picture to the middle of the other every `period`
+// frames; the counter `drawn` is the share of frames that draw the picture in view.
+void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period) {
     const Ref<WebView> page = holdAtTheBoundary(state, pages);
     if (!page) return;
     Stage& stage = platform().stage();
@@ -215,7 +215,8 @@ void swingBetweenTallPictures(benchmark::State& state, Pages& pages) {
     compareTimed(
         state, 6,
         [&] {
-            if (frames % 8 == 0) stage.move({356, 200.0 + (frames / 8 % 2 == 0 ? kSwing : -kSwing)});
+            if (frames % period == 0)
+                stage.move({356, 200.0 + (frames / period % 2 == 0 ? kSwing : -kSwing)});
             ++frames;
             const double seconds = pages.frame();
             const std::uint32_t middle = pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2);
@@ -239,11 +240,13 @@ void PagePictures(benchmark::State& state) {
             return scrollAcrossTallPictures(state, pages);
         case 2:
             return pageAtTheBound(state, pages);
+        case 3:
+            return swingBetweenTallPictures(state, pages, 8);
         default:
-            return swingBetweenTallPictures(state, pages);
+            return swingBetweenTallPictures(state, pages, 30);
     }
 }
-BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
 
 }  // namespace
 }  // namespace brakkon::bench

@@ -1,9 +1,14 @@
 #include "application/Journey.h"
+#include "base/Numbers.h"
 #include "data/MessageList.h"
 #include "engine/VexelView.h"
+#include "platform/Platform.h"
+#include "platform/Stage.h"
+#include "platform/views/WebView.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/match/Match.h"
 #include "screens/match/GameScene.h"
+#include "support/Pictures.h"
 
 namespace brakkon::test {
 namespace {
@@ -11,6 +16,8 @@ namespace {
 constexpr Point kCoinChargeButton{529, 27};
 constexpr int kPinPointer = 11;
 constexpr int kShark = 1002;
+// The background of the sandbox's pages.
+constexpr std::uint32_t kPageBackground = 0xFF1B2140;
 
 TEST_F(Journey, Shop) {
     server().accounts().change(server().registerPlayer(1), [](sandbox::Account& account) {
@@ -100,6 +107,13 @@ TEST_F(Journey, MonthlyOffer) {
 
     game->tapSprite("league_btn_event");
     game->advance(300ms);
+    // The first frame that draws the page asks for its banner, and the next draws it, as a player sees.
+    ASSERT_TRUE(platform().stage().findView<WebView>());
+    const Rect page = platform().stage().findView<WebView>()->bounds();
+    game->screen();
+    const Bitmap banner = game->screen().cropped(toInt32(page.x), toInt32(page.y), {toInt32(page.width), 80});
+    EXPECT_LT(countOf(banner, kPageBackground), banner.width() * banner.height() / 2)
+        << "the banner is not drawn";
     game->saveScreen("event-page");
     game->tapText("닫기");
     game->step();

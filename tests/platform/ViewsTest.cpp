@@ -326,6 +326,31 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
     EXPECT_EQ(colourAt(4), kBlue) << "a style of the element's own";
 }
 
+// An import's media, or those of the sheet that imports it, hold for it as well when it arrives after
+// that sheet has been parsed.
+TEST_F(Views, ALateImportKeepsItsMedia) {
+    server.answers["/wide.css"] = {"#wide {background: red}", 200, "", false, true};
+    server.answers["/inner.css"] = {"#inner {background: red}", 200, "", false, true};
+    server.answers["/screen.css"] = {"#screen {background: blue}", 200, "", false, true};
+    server.answers["/first.css"] = {
+        "@import url(wide.css) (min-width: 2000px); @import 'screen.css' screen and (min-width: 100px);"};
+    server.answers["/print.css"] = {"@import \"inner.css\";"};
+    server.answers["/page"] = {
+        "<link rel=stylesheet href=first.css><link rel=stylesheet href=print.css media=print>"
+        "<style>div {height: 10px}</style><body style='margin: 0'><div id=wide></div><div id=inner></div>"
+        "<div id=screen></div>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    step(2);
+    for (const char* late : {"/wide.css", "/inner.css", "/screen.css"}) server.answers[late].isHeld = false;
+    settle();
+    const Bitmap shown = screenWithPictures();
+    EXPECT_NE(shown.pixel(350, 5), kRed) << "an import for a wider screen";
+    EXPECT_NE(shown.pixel(350, 15), kRed) << "an import of a sheet for print";
+    EXPECT_EQ(shown.pixel(350, 25), kBlue) << "an import for the screen";
+}
+
 TEST_F(Views, AWebPageParsesEachStyleSheetOnceAsItArrives) {
     constexpr int kSheets = 8;
     // Parsing a sheet copies its text, and nothing else of a page load is of its size, a byte more for the
@@ -402,6 +427,48 @@ TEST_F(Views, AWebPageLoadsNoMoreThanItsBoundAndShowsTheRest) {
     }
     if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
     EXPECT_LT(*kept, pageBound::kPictureFiles + (1 << 20));
+}
+
+// Each of a page's outside parts, alone, at its cap and a byte past it, sent with its length or streamed
+// with none: what fits is shown, and what does not is left out, as what cannot be had.
+TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
+    enum class Part { Text, StyleSheet, Picture };
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    const auto isShown = [&](Part part, std::int64_t size, bool isUnsized) {
+        const auto length = static_cast<std::size_t>(size);
+        HttpServer::Answer answer{.isUnsized = isUnsized};
+        std::string page = "<p>공지</p>";
+        if (part == Part::Text) {
+            answer.body = page + std::string(length - page.size(), ' ');
+        } else if (part == Part::StyleSheet) {
+            const std::string rule = "body {margin: 0} p {margin: 0; background: blue; height: 20px}";
+            answer.body = rule + std::string(length - rule.size(), ' ');
+            server.answers["/part"] = answer;
+            answer = {"<link rel=stylesheet href=part>" + page};
+        } else {
+            answer.body = solidPngOfLength({40, 30}, kRed, length);
+            server.answers["/part"] = answer;
+            answer = {"<body style='margin: 0'><img src=part>" + page};
+        }
+        server.answers["/page"] = answer;
+        web->loadURL(server.address("/page"));
+        settle();
+        const Bitmap shown = screenWithPictures();
+        EXPECT_TRUE(web->caption().starts_with("공지") || part == Part::Text) << "the rest of the page";
+        if (part == Part::Text) return web->caption().starts_with("공지");
+        return shown.pixel(20, 10) == (part == Part::StyleSheet ? kBlue : kRed);
+    };
+    const std::pair<Part, std::int64_t> caps[] = {{Part::Text, pageBound::kText},
+                                                  {Part::StyleSheet, pageBound::kStyleSheets},
+                                                  {Part::Picture, pageBound::kPictureFiles}};
+    for (const auto& [part, cap] : caps) {
+        for (const bool isUnsized : {false, true}) {
+            const std::string what = std::to_string(static_cast<int>(part)) + (isUnsized ? " unsized" : "");
+            EXPECT_TRUE(isShown(part, cap, isUnsized)) << what;
+            EXPECT_FALSE(isShown(part, cap + 1, isUnsized)) << what;
+            EXPECT_FALSE(isShown(part, 16 * cap, isUnsized)) << what;
+        }
+    }
 }
 
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
@@ -666,6 +733,38 @@ TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
     EXPECT_LE(decoder.queued(), 2U);
     stage.release({356, 200.0 - (kPictures - 1) * kHeight - 2000});
     EXPECT_EQ(screenWithPictures().pixel(350, 200), kBlue);
+}
+
+// A page that goes while its sheet and picture are on their way, left for another or closed: what
+// arrives after it styles nothing and is drawn nowhere.
+TEST_F(Views, WhatArrivesAfterItsPageHasGoneIsLeftAlone) {
+    server.answers["/late.css"] = {"body {margin: 0; background: blue}", 200, "", false, true};
+    server.answers["/late.png"] = {solidPng({712, 384}, kRed), 200, "", false, true};
+    server.answers["/page"] = {"<link rel=stylesheet href=late.css><img src=late.png>"};
+    server.answers["/next"] = {"<link rel=stylesheet href=next.css><p>다음</p>"};
+    server.answers["/next.css"] = {"p {color: white}"};
+    for (const bool isClosed : {false, true}) {
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        screen();
+        if (isClosed) {
+            web->dispose();
+        } else {
+            web->loadURL(server.address("/next"));
+        }
+        server.answers["/late.css"].isHeld = false;
+        server.answers["/late.png"].isHeld = false;
+        settle();
+        const Bitmap shown = screenWithPictures();
+        EXPECT_EQ(countOf(shown, kRed) + countOf(shown, kBlue), 0) << isClosed;
+        if (!isClosed) {
+            EXPECT_EQ(web->caption(), "다음");
+        }
+        web->dispose();
+        server.answers["/late.css"].isHeld = true;
+        server.answers["/late.png"].isHeld = true;
+    }
 }
 
 TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {

@@ -16,9 +16,10 @@ std::size_t bodyLength(const std::string& head) {
 }
 
 std::string onTheWire(const HttpServer::Answer& answer) {
-    return fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
-                       answer.status, answer.location.empty() ? "" : "Location: " + answer.location + "\r\n",
-                       answer.body.size(),
+    const std::string length =
+        answer.isUnsized ? "" : fmt::format("Content-Length: {}\r\n", answer.body.size());
+    return fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}{}\r\n{}", answer.status,
+                       answer.location.empty() ? "" : "Location: " + answer.location + "\r\n", length,
                        answer.body.substr(0, answer.body.size() / (answer.isCutOff ? 2 : 1)));
 }
 

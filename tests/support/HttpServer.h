@@ -24,6 +24,8 @@ public:
         bool isCutOff = false;
         // Nothing is sent for as long as this is set.
         bool isHeld = false;
+        // No length is sent ahead: the body ends where the connection closes.
+        bool isUnsized = false;
     };
 
     struct Request {

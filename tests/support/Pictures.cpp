@@ -108,6 +108,16 @@ const std::string& largeRedPngOfSpoiltData() {
     return file;
 }
 
+std::string solidPngOfLength(Size size, std::uint32_t argb, std::size_t length) {
+    Bytes png = bytesOf(solidPng(size, argb));
+    // A comment chunk before the end: twelve bytes of its own and eight of its keyword.
+    const std::size_t room = length - png.size() - 20;
+    const Bytes comment = chunk("tEXt", std::string("Comment") + '\0' + std::string(room, ' '));
+    png.insert(png.begin() + static_cast<std::ptrdiff_t>(chunkAt(png, "IEND")), comment.begin(),
+               comment.end());
+    return std::string(asText(png));
+}
+
 std::string noisyPng(Size size) {
     Bitmap noise(size);
     std::uint32_t state = 1;

@@ -18,6 +18,8 @@ std::string solidPng(Size size, std::uint32_t argb);
 const std::string& largeRedPng();
 // The same with one byte of its image data changed: its chunk fails its check, which only decoding finds.
 const std::string& largeRedPngOfSpoiltData();
+// A solid PNG padded with a comment to a file of exactly `length` bytes.
+std::string solidPngOfLength(Size size, std::uint32_t argb, std::size_t length);
 // A PNG of noise, which no encoder can make much smaller than its pixels: as large a file as a photo.
 std::string noisyPng(Size size);
 // How many of its pixels are exactly of that colour.

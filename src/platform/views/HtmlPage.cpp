@@ -63,13 +63,33 @@ void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin,
 
 // A link gives its address as it stands, and an import as it is written: in url(), or quoted, and either
 // may be followed by media.
-std::string importedAddress(const std::string& reference) {
+std::string importedAddress(std::string_view reference) {
     std::string address;
-    html::css::parse_css_url(reference, address);
+    html::css::parse_css_url(std::string(reference), address);
     if (!address.empty()) return address;
     const std::string_view written = trim(reference);
-    if (written.empty() || (written.front() != '\'' && written.front() != '"')) return reference;
+    if (written.empty() || (written.front() != '\'' && written.front() != '"')) return std::string(reference);
     return std::string(written.substr(1, written.find(written.front(), 1) - 1));
+}
+
+// The media that an import in the sheet gives the sheet that it names as `address`; none if it gives
+// none, or if the sheet holds no such import.
+std::string importMedia(std::string_view sheet, const std::string& address) {
+    constexpr std::string_view kImport = "@import";
+    for (std::size_t at = sheet.find(kImport); at != std::string_view::npos;
+         at = sheet.find(kImport, at + 1)) {
+        const std::size_t end = std::min(sheet.find(';', at), sheet.size());
+        const std::string_view rule = trim(sheet.substr(at + kImport.size(), end - at - kImport.size()));
+        std::size_t last = rule.find(' ');
+        if (rule.starts_with("url(")) {
+            last = rule.find(')');
+        } else if (!rule.empty() && (rule.front() == '\'' || rule.front() == '"')) {
+            last = rule.find(rule.front(), 1);
+        }
+        if (last == std::string_view::npos || importedAddress(rule.substr(0, last + 1)) != address) continue;
+        return std::string(trim(rule.substr(last + 1)));
+    }
+    return "";
 }
 
 // What the layout library needs of its host: fonts, pictures, and somewhere to paint.
@@ -156,8 +176,9 @@ public:
     }
 
     void import_css(std::string& text, const std::string& reference, std::string& base) override {
-        const std::string address = resolve(importedAddress(reference).c_str(), base.c_str());
-        text = onImport(address);
+        const std::string written = importedAddress(reference);
+        const std::string address = resolve(written.c_str(), base.c_str());
+        text = onImport(address, written);
         base = address;
     }
 
@@ -194,8 +215,8 @@ public:
     html::position viewBox() const { return {0, 0, view_.width, view_.height}; }
 
     PageResources resources;
-    // The text of a sheet that the page links, or that a sheet imports.
-    std::function<std::string(const std::string&)> onImport;
+    // The text of a sheet that the page links, or that a sheet imports, and its address as written there.
+    std::function<std::string(const std::string& address, const std::string& written)> onImport;
     std::string clickedLink;
     // Only while the page is painted.
     Bitmap* canvas = nullptr;
@@ -218,7 +239,9 @@ public:
     Document(std::string source, const std::string& address, Size view)
         : host(address, view), source_(std::move(source)) {
         styles_.load_master_stylesheet(kDefaultStyleSheet);
-        host.onImport = [this](const std::string& sheet) { return imported(sheet); };
+        host.onImport = [this](const std::string& sheet, const std::string& written) {
+            return imported(sheet, written);
+        };
         // The sheets are parsed against a document of their own, which evaluates their media queries once.
         sheetHome_ = html::document::createFromUTF8("", &host, &styles_);
         build();
@@ -260,7 +283,9 @@ public:
                 host.get_media_features(features);
                 media->apply_media_features(features);
             }
+            parsing_ = {{text, sheet.media}};
             sheets_.parse_stylesheet(text->c_str(), sheet.address.c_str(), sheetHome_, media);
+            parsing_.clear();
             isAny = true;
         }
         if (isAny) {
@@ -279,7 +304,7 @@ private:
         std::string media;
     };
 
-    std::string imported(const std::string& address) {
+    std::string imported(const std::string& address, const std::string& written) {
         if (isBuilding_) {
             // The page's own sheets, in its order, found as it is first built. Each build leaves them out,
             // for they are parsed only once, on their own.
@@ -290,13 +315,23 @@ private:
             return "";
         }
         const std::string* text = host.resources.styleSheet(address);
+        const std::string inherited = parsing_.empty() ? "" : parsing_.front().second;
         if (!text) {
-            // On its way: parsed once it is here, before the sheets that follow the one that imports it.
-            linked_.insert(linked_.begin() + static_cast<std::ptrdiff_t>(importsAt_++), {address, ""});
+            // On its way: parsed once it is here, before the sheets that follow the one that imports it, and
+            // for the media of its import or else for those of that sheet.
+            std::string media;
+            for (const auto& [sheet, unused] : parsing_) {
+                media = importMedia(*sheet, written);
+                if (!media.empty()) break;
+            }
+            if (media.empty()) media = inherited;
+            linked_.insert(linked_.begin() + static_cast<std::ptrdiff_t>(importsAt_++), {address, media});
             return "";
         }
         // Once only: sheets may import each other in a circle.
-        return parsed_.insert(address).second ? *text : "";
+        if (!parsed_.insert(address).second) return "";
+        parsing_.emplace_back(text, inherited);
+        return *text;
     }
 
     // The media that a link gives its sheet.
@@ -325,6 +360,8 @@ private:
     // Where a sheet that the one being parsed imports goes among the others.
     std::size_t importsAt_ = 0;
     std::set<std::string> parsed_;
+    // The texts of the sheet being parsed and of those that it has imported so far, with its media.
+    std::vector<std::pair<const std::string*, std::string>> parsing_;
 };
 
 HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
