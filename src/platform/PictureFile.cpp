@@ -20,6 +20,9 @@ constexpr std::uint64_t kMostInflatedPerByte = 1032;
 // than it takes: no encoder needs twice the inflated size, and a little more for the smallest pictures.
 constexpr std::uint64_t kMostDeflatedPerInflated = 2;
 constexpr std::uint64_t kDeflateOverhead = 1024;
+// An encoder that sends each row as soon as it has it flushes the stream there, which ends the row's block
+// and adds an empty one: 10 bytes at most besides the row's own, which in a narrow picture are more than it.
+constexpr std::uint64_t kFlushPerRow = 16;
 constexpr std::uint8_t kAdam7 = 1;
 
 constexpr std::uint8_t kMarker = 0xFF;
@@ -68,14 +71,18 @@ int pngChannels(std::uint8_t colourType) {
     }
 }
 
-// The bytes that a picture's data inflates to: every row of every pass starts with the byte of its filter.
-std::uint64_t inflatedSize(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel,
-                           bool isInterlaced) {
-    std::uint64_t size = 0;
+// The most image data that an encoder writes for a picture: what it inflates to, in which every row of every
+// pass starts with the byte of its filter, deflated as badly as any encoder does.
+std::uint64_t mostDeflatedSize(std::uint64_t width, std::uint64_t height, std::uint64_t bitsPerPixel,
+                               bool isInterlaced) {
+    std::uint64_t inflated = 0;
+    std::uint64_t rows = 0;
     for (const PngPass& pass : pngPasses(width, height, isInterlaced)) {
-        if (pass.columns > 0) size += pass.rows * (1 + divideUp(pass.columns * bitsPerPixel, 8));
+        if (pass.columns == 0) continue;
+        inflated += pass.rows * (1 + divideUp(pass.columns * bitsPerPixel, 8));
+        rows += pass.rows;
     }
-    return size;
+    return kMostDeflatedPerInflated * inflated + kFlushPerRow * rows + kDeflateOverhead;
 }
 
 // The chunks must follow each other up to the end chunk, inside the file. Of the rest only the header and
@@ -84,7 +91,7 @@ std::uint64_t inflatedSize(std::uint64_t width, std::uint64_t height, std::uint6
 std::optional<PictureFile> readPng(ByteView file) {
     std::uint64_t rowBits = 0;
     std::uint32_t height = 0;
-    std::uint64_t inflated = 0;
+    std::uint64_t mostImageData = 0;
     std::uint64_t imageData = 0;
     for (std::size_t at = kPngSignature.size();;) {
         if (file.size() - at < kChunkFrame) return std::nullopt;
@@ -102,7 +109,7 @@ std::optional<PictureFile> readPng(ByteView file) {
             const std::uint64_t pixelBits = static_cast<std::uint64_t>(channels) * data[8];
             rowBits = bigEndian(data, 0, 4) * pixelBits;
             height = bigEndian(data, 4, 4);
-            inflated = inflatedSize(bigEndian(data, 0, 4), height, pixelBits, data[12] == kAdam7);
+            mostImageData = mostDeflatedSize(bigEndian(data, 0, 4), height, pixelBits, data[12] == kAdam7);
         } else if (type == "IDAT") {
             imageData += length;
         } else if (type == "IEND") {
@@ -110,8 +117,7 @@ std::optional<PictureFile> readPng(ByteView file) {
         }
         at += kChunkFrame + length;
     }
-    if (divideUp(rowBits, 8) * height > kMostInflatedPerByte * imageData ||
-        imageData > kMostDeflatedPerInflated * inflated + kDeflateOverhead)
+    if (divideUp(rowBits, 8) * height > kMostInflatedPerByte * imageData || imageData > mostImageData)
         return std::nullopt;
     return PictureFile{PictureFile::Kind::Png,
                        {static_cast<int>(bigEndian(file, 16, 4)), static_cast<int>(height)}};

@@ -1,9 +1,11 @@
 #include "platform/PictureReaders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -83,18 +85,53 @@ void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int /*pass*/) {
 
 void onPngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
+constexpr std::size_t kPngSignature = 8;
+constexpr std::size_t kChunkFrame = 12;
+// 256 colours of three bytes; a transparency chunk has one byte for each.
+constexpr std::uint32_t kMostPaletteBytes = 3 * 256;
+
+enum class ChunkUse { Read, PassOver, Refuse };
+
+// Only the chunks that make the pixels reach the library. The others only describe a picture (text, a
+// colour profile, an editor's own data) and are passed over unread: libpng would keep each of them whole
+// before it looked at it, copying it again with every slice that came. A palette or transparency longer
+// than any is passed over as libpng passes it over.
+ChunkUse useOf(std::string_view type, std::uint32_t length) {
+    if (type == "IHDR" || type == "IDAT" || type == "IEND") return ChunkUse::Read;
+    if (type == "PLTE" || type == "tRNS")
+        return length <= kMostPaletteBytes ? ChunkUse::Read : ChunkUse::PassOver;
+    // A capital first letter marks a chunk that a decoder must understand to draw the picture.
+    return std::isupper(static_cast<unsigned char>(type[0])) ? ChunkUse::Refuse : ChunkUse::PassOver;
+}
+
+std::uint32_t chunkLength(ByteView file, std::size_t at) {
+    return std::uint32_t{file[at]} << 24 | std::uint32_t{file[at + 1]} << 16 |
+           std::uint32_t{file[at + 2]} << 8 | file[at + 3];
+}
+
 // Only plain data lives here, since an error jumps back out of the library to the test of setjmp.
 bool readPngRows(png_structp png, png_infop info, ByteView file, PngReading& reading) {
     if (setjmp(png_jmpbuf(png))) return false;
-    // The chunks that only describe a picture are skipped unread, a compressed text or colour profile among
-    // them: they are not drawn, and each would be inflated whole.
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_progressive_read_fn(png, &reading, onPngInfo, onPngRow, nullptr);
-    // Until its last row: the rest of the file has been walked already.
-    for (std::size_t at = 0; at < file.size() && !reading.isWhole(); at += kSlice) {
-        if (reading.stop.stop_requested()) return false;
-        const std::size_t slice = std::min(kSlice, file.size() - at);
-        png_process_data(png, info, const_cast<png_bytep>(file.data() + at), slice);
+    const auto feed = [&](std::size_t at, std::size_t length) {
+        png_process_data(png, info, const_cast<png_bytep>(file.data() + at), length);
+    };
+    feed(0, kPngSignature);
+    // Chunk by chunk until its last row. The walk of the file has found each inside it, up to the end chunk.
+    for (std::size_t at = kPngSignature; at + kChunkFrame <= file.size() && !reading.isWhole();) {
+        const std::uint32_t length = chunkLength(file, at);
+        const std::size_t end = at + kChunkFrame + length;
+        if (end > file.size()) return false;
+        const std::string_view type = asText(file.subspan(at + 4, 4));
+        const ChunkUse use = useOf(type, length);
+        if (use == ChunkUse::Refuse) return false;
+        for (std::size_t from = at; use == ChunkUse::Read && from < end && !reading.isWhole();
+             from += kSlice) {
+            if (reading.stop.stop_requested()) return false;
+            feed(from, std::min(kSlice, end - from));
+        }
+        if (type == "IEND") break;
+        at = end;
     }
     return reading.isWhole();
 }

@@ -116,6 +116,17 @@ TEST(Bitmaps, WhatOtherProgramsWriteIsRead) {
                            {41, 29},
                            pixelOf(format)});
         }
+        // Narrow and tall, from an encoder that flushes its stream after each row: each row takes a few
+        // bytes more than it holds, and more than twice what it holds.
+        for (const PngFormat& format :
+             {PngFormat{PNG_COLOR_TYPE_GRAY, 8, false, true}, PngFormat{PNG_COLOR_TYPE_GRAY, 1, true, true},
+              PngFormat{PNG_COLOR_TYPE_RGB_ALPHA, 8, false, true}}) {
+            all.push_back(
+                {"png of 2 by 4000 of type " + std::to_string(format.colourType) + " flushed after every row",
+                 pngOf({2, 4000}, format),
+                 {2, 4000},
+                 pixelOf(format)});
+        }
         return all;
     }();
     for (const Case& picture : cases) {
@@ -161,6 +172,18 @@ TEST(Bitmaps, ASpoiltPictureIsRefusedAtOnceAndTakesNoPixelMemory) {
         }
     }
     if (!allocationsAreCounted()) GTEST_SKIP() << "refused, but the memory taken was not measured";
+}
+
+// An editor's own data, a colour profile, text: nothing of it is drawn, so none of it is read or kept.
+TEST(Bitmaps, WhatAPictureCarriesBesidesItsPixelsIsPassedOverUnread) {
+    const PngFormat format{PNG_COLOR_TYPE_RGB, 8, false, false, 8 << 20};
+    const Bytes file = pngOf({41, 29}, format);
+    std::optional<Bitmap> read;
+    const std::optional<std::size_t> largest = largestAllocation([&] { read = Bitmap::decode(file); });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(countOf(*read, pixelOf(format)), 41 * 29);
+    if (!largest) GTEST_SKIP() << "read, but the memory taken was not measured";
+    EXPECT_LT(*largest, std::size_t{1} << 20);
 }
 
 TEST(Bitmaps, ShrinkingAveragesEveryPixel) {

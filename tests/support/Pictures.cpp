@@ -204,7 +204,7 @@ Bytes pngOf(Size size, PngFormat format) {
             auto& out = *static_cast<Bytes*>(png_get_io_ptr(writer));
             out.insert(out.end(), data, data + length);
         },
-        nullptr);
+        [](png_structp) {});
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height),
                  format.bitDepth, format.colourType,
                  format.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -224,6 +224,11 @@ Bytes pngOf(Size size, PngFormat format) {
     comment.text = text.data();
     png_set_text(png, info, &comment, 1);
     png_write_info(png, info);
+    if (format.editorData > 0) {
+        const Bytes layers(format.editorData, 0x5A);
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("edIt"), layers.data(), layers.size());
+    }
+    if (format.flushesEveryRow) png_set_flush(png, 1);
 
     // One pixel's samples, each as many bytes as the depth takes, or packed below 8 bits.
     std::vector<int> samples;
@@ -315,6 +320,20 @@ std::vector<SpoiltPicture> spoiltPictures() {
     Bytes pngBadHeader = png;
     const std::size_t headerCheck = chunkAt(png, "IHDR") + 8 + 13;
     pngBadHeader.at(headerCheck) ^= 0xFF;
+    // A chunk that a decoder must understand to draw the picture, and that none does.
+    Bytes pngUnknownPart = png;
+    const Bytes unknownPart = chunk("PRTz", std::string(2 << 20, 'p'));
+    pngUnknownPart.insert(pngUnknownPart.begin() + static_cast<std::ptrdiff_t>(data), unknownPart.begin(),
+                          unknownPart.end());
+    // A palette far longer than the 256 colours that a palette holds, and nothing else to draw with.
+    Bytes pngLongPalette = pngOf({40, 30}, {PNG_COLOR_TYPE_PALETTE, 8});
+    const std::size_t palette = chunkAt(pngLongPalette, "PLTE");
+    const Bytes longPalette = chunk("PLTE", std::string(3 << 20, '\x33'));
+    pngLongPalette.erase(pngLongPalette.begin() + static_cast<std::ptrdiff_t>(palette),
+                         pngLongPalette.begin() +
+                             static_cast<std::ptrdiff_t>(palette + 12 + bigEndian(pngLongPalette, palette)));
+    pngLongPalette.insert(pngLongPalette.begin() + static_cast<std::ptrdiff_t>(palette), longPalette.begin(),
+                          longPalette.end());
 
     const Bytes jpeg = jpegOf({40, 30}, 0x3366CC);
     const std::size_t scan = segmentAt(jpeg, kScan);
@@ -355,6 +374,8 @@ std::vector<SpoiltPicture> spoiltPictures() {
             {"png that claims twice the rows that its data holds", pngTaller},
             {"png whose data ends a row short of its header", pngRowShort},
             {"png whose header fails its check", pngBadHeader},
+            {"png with a chunk of 2 MB that no decoder understands", pngUnknownPart},
+            {"png of a palette whose palette chunk holds 3 MB", pngLongPalette},
             {"png of one pixel whose data inflates to eight megabytes", pngPastItsRows},
             {"a gateway's error page in place of a picture",
              bytesOf("<html><body>502 Bad Gateway</body></html>")},

@@ -40,6 +40,10 @@ struct PngFormat {
     int colourType;
     int bitDepth;
     bool isInterlaced = false;
+    // As an encoder that sends each row as soon as it has it: the stream is flushed after every row.
+    bool flushesEveryRow = false;
+    // As an image editor that keeps its own data in the file, in a chunk of its own before the image data.
+    std::size_t editorData = 0;
 };
 Bytes pngOf(Size size, PngFormat format);
 // The premultiplied pixel that it decodes to.
