@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Comparison.h"
+#include "base/Numbers.h"
 #include "engine/VexelView.h"
 #include "platform/Gpu.h"
 #include "platform/Loop.h"
@@ -24,6 +25,9 @@ namespace {
 
 // A notice's view on a stage of 800 by 480.
 constexpr Size kView{712, 384};
+// And on one of 1280 by 720.
+constexpr Size kWideStage{1280, 720};
+constexpr Size kWideView{1138, 576};
 constexpr int kLargePictures = 64;
 // About 16 KiB of file each.
 constexpr Size kLarge{2048, 2048};
@@ -34,6 +38,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
 
+// Where a finger holds the page: in its view, a little above the middle.
+Point fingerOn(Size view) {
+    return {view.width / 2.0, view.height / 2.0 + 8};
+}
+
 // The processor time of the loop's thread alone: the pictures are decoded on another, and on a busy
 // machine the slowest frame by the clock is only the one that had to wait for a core.
 double threadSeconds() {
@@ -43,7 +52,8 @@ double threadSeconds() {
 }
 
 struct Pages : test::WithHttpServer, test::ViewHarness {
-    Pages() {
+    explicit Pages(Size stage = PlatformConfig().stageSize, Size noticeView = kView)
+        : ViewHarness(PlatformConfig{.stageSize = stage}), viewSize(noticeView) {
         Bitmap veilPicture({view->_width, view->_height});
         for (int y = 0; y < veilPicture.height(); ++y)
             std::ranges::fill(veilPicture.row(y), pixel::of(0x4A5AA0, 160));
@@ -68,12 +78,13 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
     }
 
     Ref<WebView> open(const std::string& path) {
-        const auto page = make<WebView>(kView);
+        const auto page = make<WebView>(viewSize);
         platform().stage().addChild(page);
         page->loadURL(server.address(path));
         return page;
     }
 
+    Size viewSize;
     test::Serving serving{server};
     Gpu& gpu = platform().gpu();
     Loop& loop = platform().loop();
@@ -159,55 +170,69 @@ void pageAtTheBound(benchmark::State& state, Pages& pages) {
 }
 
 // The usual event page of two tall pictures, one under the other, with the boundary in the middle of the
-// view and a finger on the page; null when the two are not both drawn.
-Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages) {
+// view and a finger on the page; null when the two are not both drawn. With `isAsWideAsTheView`, they are
+// drawn as wide as the view, which on a wide one is larger than their own size.
+Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages, bool isAsWideAsTheView) {
+    const std::string style = isAsWideAsTheView ? "display: block; width: 100%" : "display: block";
     pages.server.answers["/red.png"] = {test::solidPng(kTall, kRed)};
     pages.server.answers["/blue.png"] = {test::solidPng(kTall, kBlue)};
-    pages.server.answers["/event"] = {
-        "<body style='margin: 0'><img src=red.png style='display: block'>"
-        "<img src=blue.png style='display: block'></body>"};
+    pages.server.answers["/event"] = {"<body style='margin: 0'><img src=red.png style='" + style +
+                                      "'><img src=blue.png style='" + style + "'></body>"};
+    const Size view = pages.viewSize;
+    const int tall = isAsWideAsTheView ? kTall.height * view.width / kTall.width : kTall.height;
     const Ref<WebView> page = pages.open("/event");
     pages.settle();
     Stage& stage = platform().stage();
-    for (int scrolled = 0; scrolled < kTall.height - kView.height / 2; scrolled += 300) {
-        stage.press({356, 350});
+    const double middle = view.width / 2.0;
+    for (int scrolled = 0; scrolled < tall - view.height / 2; scrolled += 300) {
+        stage.press({middle, view.height - 34.0});
         pages.step();
-        stage.move({356, 350.0 - std::min(300, kTall.height - kView.height / 2 - scrolled)});
+        stage.move({middle, view.height - 34.0 - std::min(300, tall - view.height / 2 - scrolled)});
         pages.step();
-        stage.release({356, 50});
+        stage.release({middle, 50});
         pages.step();
     }
-    stage.press({356, 200});
+    stage.press(fingerOn(view));
     for (int i = 0; i < 4; ++i) pages.frame();
     const Bitmap shown = pages.gpu.readPixels();
-    if (shown.pixel(350, 150) == kRed && shown.pixel(350, 250) == kBlue) return page;
+    if (shown.pixel(toInt32(middle), view.height / 2 - 42) == kRed &&
+        shown.pixel(toInt32(middle), view.height / 2 + 58) == kBlue)
+        return page;
     state.SkipWithError("The two pictures are not both in view.");
     return nullptr;
 }
 
 // A finger on the page moves it up and down across the boundary.
-void scrollAcrossTallPictures(benchmark::State& state, Pages& pages) {
-    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+void scrollAcrossTallPictures(benchmark::State& state, Pages& pages, bool isAsWideAsTheView = false) {
+    const Ref<WebView> page = holdAtTheBoundary(state, pages, isAsWideAsTheView);
     if (!page) return;
     Stage& stage = platform().stage();
+    const Point finger = fingerOn(pages.viewSize);
     int frames = 0;
+    int drawn = 0;
     compareTimed(
         state, 6,
         [&] {
             // 16 pixels a frame, 4 frames each way.
-            stage.move({356, 200.0 + 16 * (frames++ / 4 % 2 == 0 ? frames % 4 : 4 - frames % 4)});
-            return pages.frame();
+            stage.move({finger.x, finger.y + 16 * (frames++ / 4 % 2 == 0 ? frames % 4 : 4 - frames % 4)});
+            const double seconds = pages.frame();
+            const Bitmap shown = pages.gpu.readPixels();
+            drawn += shown.pixel(toInt32(finger.x), 10) == kRed &&
+                     shown.pixel(toInt32(finger.x), pages.viewSize.height - 10) == kBlue;
+            return seconds;
         },
         [&] { pages.drawVeil(); });
-    stage.release({356, 200});
+    stage.release(finger);
+    state.counters["drawn"] = frames ? static_cast<double>(drawn) / frames : 0;
 }
 
 // A finger swings the page from the middle of one picture to the middle of the other every `period`
 // frames; the counter `drawn` is the share of frames that draw the picture in view.
 void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period) {
-    const Ref<WebView> page = holdAtTheBoundary(state, pages);
+    const Ref<WebView> page = holdAtTheBoundary(state, pages, false);
     if (!page) return;
     Stage& stage = platform().stage();
+    const Point finger = fingerOn(pages.viewSize);
 
     constexpr int kSwing = kTall.height / 2;
     int frames = 0;
@@ -216,7 +241,7 @@ void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period)
         state, 6,
         [&] {
             if (frames % period == 0)
-                stage.move({356, 200.0 + (frames / period % 2 == 0 ? kSwing : -kSwing)});
+                stage.move({finger.x, finger.y + (frames / period % 2 == 0 ? kSwing : -kSwing)});
             ++frames;
             const double seconds = pages.frame();
             const std::uint32_t middle = pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2);
@@ -224,7 +249,7 @@ void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period)
             return seconds;
         },
         [&] { pages.drawVeil(); });
-    stage.release({356, 200});
+    stage.release(finger);
     state.counters["drawn"] = frames ? static_cast<double>(drawn) / frames : 0;
 }
 
@@ -232,6 +257,10 @@ void PagePictures(benchmark::State& state) {
     // Or the rasteriser would draw on threads of its own, whose time the frames would not count.
     if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
         return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    if (state.range(0) == 5) {
+        Pages pages(kWideStage, kWideView);
+        return scrollAcrossTallPictures(state, pages, true);
+    }
     Pages pages;
     switch (state.range(0)) {
         case 0:
@@ -246,7 +275,7 @@ void PagePictures(benchmark::State& state) {
             return swingBetweenTallPictures(state, pages, 30);
     }
 }
-BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
+BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);
 
 }  // namespace
 }  // namespace brakkon::bench

@@ -25,6 +25,7 @@ using testing::SizeIs;
 constexpr std::uint32_t kGold = 0xFFFFC21F;
 constexpr std::uint32_t kTeal = 0xFF1FB5A8;
 constexpr std::uint32_t kBlue = 0xFF2378E0;
+constexpr std::uint32_t kCoral = 0xFFE8705A;
 // The colour of every spoilt picture, and of the large one that is cut off.
 constexpr std::uint32_t kSpoilt = 0xFF3366CC;
 
@@ -86,7 +87,8 @@ TEST_F(Journey, FirstStart) {
 }
 
 // A start-up notice of large pictures from a careless or hostile server, with every frame drawn: each
-// file is about 16 KiB and fills 2048 by 2048, some are spoilt, and the page ends with two tall pictures.
+// file is about 16 KiB and fills 2048 by 2048, some are spoilt, and the page ends with two tall pictures
+// as wide as the notice, which on a wide stage is wider than they are.
 TEST_F(Journey, ANoticeOfPictures) {
     constexpr int kGood = 24;
     constexpr int kThumb = 80;
@@ -107,13 +109,15 @@ TEST_F(Journey, ANoticeOfPictures) {
     const std::string large = solidPng({2048, 2048}, kSpoilt);
     for (std::size_t cut = 0; cut < large.size(); cut += large.size() / 12 + 1)
         html += serve("cut" + std::to_string(cut) + ".png", large.substr(0, cut));
-    server().faults().answer("/site/tall-gold.png", solidPng(kTall, kGold));
+    server().faults().answer("/site/tall-coral.png", solidPng(kTall, kCoral));
     server().faults().answer("/site/tall-blue.png", solidPng(kTall, kBlue));
-    html += "<img src=tall-gold.png style='display: block'><img src=tall-blue.png style='display: block'>";
+    html +=
+        "<img src=tall-coral.png style='display: block; width: 100%'>"
+        "<img src=tall-blue.png style='display: block; width: 100%'>";
     server().faults().answer("/site/pictures.html", html + "</body>");
     server().web().notices.push_back({sandbox::Notice::Page, server().address("/site/pictures.html")});
     server().registerPlayer(1);
-    launchInstalled(Size{800, 480});
+    launchInstalled();
 
     Gpu& gpu = platform().gpu();
     int spoilt = 0;
@@ -126,7 +130,7 @@ TEST_F(Journey, ANoticeOfPictures) {
     };
     // What the loop's thread asks for at once while the notice loads and scrolls, its frames read back
     // aside: no picture is decoded there. Each of the small ones would take 16 MiB; a rasterised frame
-    // takes 2 MiB of its own.
+    // takes 2 MiB of its own, and 8 MiB on a stage of 1280x720.
     std::optional<std::size_t> onTheLoop = 0;
     const auto onLoop = [&](const std::function<void()>& work) {
         const std::optional<std::size_t> largest = largestAllocationOnThisThread(work);
@@ -146,7 +150,8 @@ TEST_F(Journey, ANoticeOfPictures) {
         onLoop([&] { game->drag({400, 400}, {400, 100}); });
         look();
     }
-    const int blueTop = notice.scroll() + notice.size().height - kTall.height;
+    const int blueTop =
+        notice.scroll() + notice.size().height - kTall.height * notice.size().width / kTall.width;
     const int middle = notice.size().height / 2;
     while (notice.scroll() > blueTop - middle + 100) {
         onLoop([&] {
@@ -156,12 +161,13 @@ TEST_F(Journey, ANoticeOfPictures) {
     }
     const Bitmap across = look();
     const int line = static_cast<int>(notice.bounds().y) + blueTop - notice.scroll();
-    EXPECT_EQ(across.pixel(400, line - 20), kGold);
-    EXPECT_EQ(across.pixel(400, line + 20), kBlue);
+    const int x = static_cast<int>(notice.bounds().center().x);
+    EXPECT_EQ(across.pixel(x, line - 20), kCoral);
+    EXPECT_EQ(across.pixel(x, line + 20), kBlue);
     game->saveScreen("start-notice-tall");
     EXPECT_EQ(spoilt, 0) << "a spoilt picture was drawn";
     if (onTheLoop) {
-        EXPECT_LT(*onTheLoop, std::size_t{8} << 20) << "a picture was decoded on the loop's thread";
+        EXPECT_LT(*onTheLoop, std::size_t{16} << 20) << "a picture was decoded on the loop's thread";
     }
 
     game->tapText("닫기");

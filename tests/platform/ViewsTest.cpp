@@ -40,7 +40,8 @@ std::string redPng(Size size) {
 }
 
 struct Views : testing::Test, WithHttpServer, ViewHarness {
-    Views() {
+    explicit Views(Size stageSize = PlatformConfig().stageSize)
+        : ViewHarness(PlatformConfig{.stageSize = stageSize}) {
         note(stage.pointerDown, "down");
         note(stage.pointerUp, "up");
     }
@@ -55,6 +56,14 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         screen();
         screen();
         return screen();
+    }
+
+    // Once without pictures, for what the first page takes for good: its fonts, the frame's buffers.
+    void showATextPage(WebView& web) {
+        server.answers["/text"] = {"<p>공지</p>"};
+        web.loadURL(server.address("/text"));
+        settle();
+        screen();
     }
 
     template <class T, class... Args>
@@ -574,13 +583,16 @@ TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
 }
 
 TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanItsBound) {
-    // A few bytes of page for each picture, which asks to be drawn at 16 MiB, or at 64 MiB.
+    // Eight pictures one under the other, a few bytes of page each, scrolled to in turn: at their own size
+    // of 16 MiB, of which the bound takes two, or small ones drawn at 16 MiB or 64 MiB, which gain nothing
+    // from more pixels than their own.
     constexpr int kPictures = 8;
-    const auto showsRed = [&](int side, std::optional<std::ptrdiff_t>& kept) {
+    const auto showsRed = [&](Size own, int side, std::optional<std::ptrdiff_t>& kept) {
         std::string html;
         for (int i = 0; i < kPictures; ++i) {
-            const std::string name = std::to_string(side) + "-" + std::to_string(i);
-            server.answers["/" + name] = {redPng({40, 30})};
+            const std::string name =
+                std::to_string(own.width) + "-" + std::to_string(side) + "-" + std::to_string(i);
+            server.answers["/" + name] = {redPng(own)};
             html += "<img src=" + name + " width=" + std::to_string(side) +
                     " height=" + std::to_string(side) + ">";
         }
@@ -599,14 +611,93 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanItsBound) {
         web->removeFromParent();
         return shown;
     };
-    std::optional<std::ptrdiff_t> kept;
-    EXPECT_EQ(showsRed(2048, kept), std::vector<bool>(kPictures, true));
-    const std::optional<std::ptrdiff_t> keptOfDrawn = kept;
-    // Larger than all that the page may keep.
-    EXPECT_EQ(showsRed(4096, kept), std::vector<bool>(kPictures, false));
-    if (!keptOfDrawn || !kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
-    EXPECT_LT(*keptOfDrawn, pageBound::kPixelBytes + (4 << 20));
-    EXPECT_LT(*kept, 4 << 20);
+    const struct {
+        Size own;
+        int side;
+        std::int64_t most;
+    } cases[] = {{{2048, 2048}, 2048, pageBound::kPixelBytes + (4 << 20)},
+                 {{40, 30}, 2048, 4 << 20},
+                 {{40, 30}, 4096, 4 << 20}};
+    for (const auto& [own, side, most] : cases) {
+        std::optional<std::ptrdiff_t> kept;
+        EXPECT_EQ(showsRed(own, side, kept), std::vector<bool>(kPictures, true)) << own.width << " " << side;
+        if (kept) {
+            EXPECT_LT(*kept, most) << own.width << " " << side;
+        }
+    }
+}
+
+struct OnAWideStage : Views {
+    OnAWideStage() : Views({1280, 720}) {}
+};
+
+// Pictures side by side that the view shows together and that together take more than the bound: what
+// does not fit beside the others is kept smaller, and drawn all the same.
+TEST_F(OnAWideStage, AWebPageShrinksWhatItsViewNeedsBeyondItsBound) {
+    constexpr Size kColumn{400, 8000};
+    constexpr Size kView{3 * kColumn.width, 576};
+    std::string html = "<body style='margin: 0'>";
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "column" + std::to_string(i) + ".png";
+        server.answers["/" + name] = {redPng(kColumn)};
+        html += "<img src=" + name + ">";
+    }
+    server.answers["/page"] = {html + "</body>"};
+    ASSERT_GT(3 * std::int64_t{kColumn.width} * kColumn.height * 4, pageBound::kPixelBytes);
+    const auto web = add<WebView>({0, 0}, kView);
+    showATextPage(*web);
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        web->loadURL(server.address("/page"));
+        settle();
+        const Bitmap shown = screenWithPictures();
+        for (int i = 0; i < 3; ++i) {
+            const int x = i * kColumn.width + kColumn.width / 2;
+            int red = 0;
+            for (int y = 0; y < kView.height; ++y) red += shown.pixel(x, y) == kRed;
+            EXPECT_EQ(red, kView.height) << "column " << i;
+        }
+    });
+    if (!kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
+    EXPECT_LT(*kept, pageBound::kPixelBytes + (4 << 20));
+}
+
+// A picture drawn larger than its own size is stretched as the view is painted: it looks as one decoded at
+// the size drawn, to its last row and column, and one drawn at its size or smaller is as it always was.
+TEST_F(Views, APagePictureDrawnLargerThanItsOwnSizeLooksAsIfDecodedAtIt) {
+    const struct {
+        Size own;
+        Size drawn;
+        int tolerance;
+    } cases[] = {{{100, 80}, {250, 190}, 3}, {{90, 60}, {360, 60}, 3},  {{200, 100}, {400, 50}, 3},
+                 {{64, 48}, {700, 370}, 6},  {{100, 80}, {100, 80}, 0}, {{200, 160}, {150, 100}, 0}};
+    for (const auto& [own, drawn, tolerance] : cases) {
+        const std::string png = noisyPng(own);
+        server.answers["/noise.png"] = {png};
+        server.answers["/page"] = {
+            "<body style='margin: 0'><img src=noise.png width=" + std::to_string(drawn.width) +
+            " height=" + std::to_string(drawn.height) + " style='display: block'></body>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        const Bitmap shown = screenWithPictures();
+        const Bitmap expected = Bitmap::decode(asBytes(png))->scaled(drawn);
+        int worst = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const std::uint32_t a = shown.pixel(x, y);
+                const std::uint32_t b = expected.pixel(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                                     static_cast<int>(b >> shift & 0xFF)));
+            }
+        }
+        const std::string what = std::to_string(own.width) + "x" + std::to_string(own.height) + " at " +
+                                 std::to_string(drawn.width) + "x" + std::to_string(drawn.height);
+        EXPECT_LE(worst, tolerance) << what;
+        EXPECT_EQ(shown.pixel(drawn.width, drawn.height / 2), kWhite) << what;
+        EXPECT_EQ(shown.pixel(drawn.width / 2, drawn.height), kWhite) << what;
+        web->dispose();
+    }
 }
 
 TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
@@ -651,58 +742,96 @@ TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
     EXPECT_EQ(*ofForty, *once);
 }
 
+// A start-up notice's view on a stage of that size.
+Size noticeViewOn(Size stage) {
+    return {stage.width - 2 * (stage.width / 18), stage.height - 2 * (stage.height / 10)};
+}
+
+struct OnStages : Views, testing::WithParamInterface<Size> {
+    OnStages() : Views(GetParam()) {}
+};
+
 // An event page as they come: two pictures as wide as the view and many views tall, one under the other.
-TEST_F(Views, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) {
+// On a wide view they are drawn larger than their own size.
+TEST_P(OnStages, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundary) {
     constexpr Size kTall{700, 5900};
+    constexpr std::int64_t kTallBytes = std::int64_t{kTall.width} * kTall.height * 4;
     server.answers["/red.png"] = {redPng(kTall)};
     server.answers["/blue.png"] = {solidPng(kTall, kBlue)};
     server.answers["/event"] = {
-        "<body style='margin: 0'><img src=red.png style='display: block'>"
-        "<img src=blue.png style='display: block'></body>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/event"));
-    settle();
-    // The boundary in the middle of the view.
-    while (web->scroll() < kTall.height - 192)
-        drag({356, 380}, {356, 380.0 - std::min(350, kTall.height - 192 - web->scroll())});
-    const Bitmap first = screenWithPictures();
-    EXPECT_EQ(first.pixel(350, 150), kRed);
-    EXPECT_EQ(first.pixel(350, 250), kBlue);
-
-    // Nothing as large as either picture is made again while the page moves across them.
-    const std::optional<std::size_t> largest = largestAllocation([&] {
-        for (const int way : {-20, 40, -40, 20}) {
-            drag({356, 200}, {356, 200.0 + way});
-            const Bitmap shown = screen();
-            const int boundary = kTall.height - web->scroll();
-            EXPECT_EQ(shown.pixel(350, boundary - 10), kRed) << web->scroll();
-            EXPECT_EQ(shown.pixel(350, boundary + 10), kBlue) << web->scroll();
+        "<body style='margin: 0'><img src=red.png style='display: block; width: 100%'>"
+        "<img src=blue.png style='display: block; width: 100%'></body>"};
+    const Size view = noticeViewOn(GetParam());
+    const auto web = add<WebView>({0, 0}, view);
+    const Point finger{view.width / 2.0, view.height / 2.0};
+    Stage& stage = platform().stage();
+    const auto scrollBy = [&](int way) {
+        stage.press(finger);
+        stage.move({finger.x, finger.y - way});
+        stage.release({finger.x, finger.y - way});
+    };
+    int tall = 0;
+    // Down the middle of the view, every row: the red picture above the line where the two meet, the blue
+    // one below it, and nothing blank. The first row that is not, or -1.
+    const auto wrongRow = [&](const Bitmap& shown) {
+        const int boundary = tall - web->scroll();
+        for (int y = 0; y < view.height; ++y) {
+            if (shown.pixel(view.width / 2, y) != (y < boundary ? kRed : kBlue)) return y;
         }
+        return -1;
+    };
+    showATextPage(*web);
+    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+        web->loadURL(server.address("/event"));
+        settle();
+        step(2);
+        // To the end, which tells how tall each is drawn, and back to the boundary in the middle of the view.
+        scrollBy(2 * 100 * kTall.height);
+        tall = (web->scroll() + view.height) / 2;
+        ASSERT_GE(tall, kTall.height * view.width / kTall.width - 1);
+        scrollBy(tall - view.height / 2 - web->scroll());
+        EXPECT_EQ(wrongRow(screenWithPictures()), -1) << web->scroll();
     });
-    if (!largest) GTEST_SKIP() << "drawn, but the memory taken was not measured";
-    EXPECT_LT(*largest, std::size_t{4} << 20);
+    if (kept) {
+        EXPECT_LT(*kept, pageBound::kPixelBytes + pageBound::kPictureFiles);
+    }
+
+    // Nothing as large as either picture is made again while the page moves across them, and each frame
+    // draws what is in view.
+    const std::optional<std::size_t> largest = largestAllocation([&] {
+        stage.press(finger);
+        for (const int way : {-20, 40, -40, 20, -60, 60, 0}) {
+            stage.move({finger.x, finger.y + way});
+            EXPECT_EQ(wrongRow(screen()), -1) << web->scroll();
+        }
+        stage.release(finger);
+    });
+    if (largest) {
+        EXPECT_LT(*largest, static_cast<std::size_t>(kTallBytes));
+    }
 
     // Swung far into one and back, a few frames each way: each frame draws the picture in view, and no
     // picture is ever asked for twice.
-    Stage& stage = platform().stage();
     PictureDecoder& decoder = platform().pictures();
     for (const int swing : {400, 2000, 4000}) {
-        stage.press({356, 200});
+        stage.press(finger);
         for (int frame = 1; frame <= 16; ++frame) {
             const int way = frame <= 8 ? frame : 16 - frame;
-            stage.move({356, 200.0 + swing * way / 8});
-            const Bitmap shown = screen();
-            const int boundary = kTall.height - web->scroll();
-            EXPECT_EQ(shown.pixel(350, std::clamp(boundary - 10, 0, 383)), kRed) << swing << " " << frame;
-            if (boundary < 374) {
-                EXPECT_EQ(shown.pixel(350, boundary + 10), kBlue) << swing << " " << frame;
-            }
+            stage.move({finger.x, finger.y + swing * way / 8});
+            EXPECT_EQ(wrongRow(screen()), -1) << swing << " " << frame << " " << web->scroll();
             EXPECT_LE(decoder.queued(), 1U);
         }
-        stage.release({356, 200});
+        stage.release(finger);
         step();
     }
 }
+
+// The notice's view on a phone's stage, on the usual one of 1280x720, and on one of 1920x1080.
+INSTANTIATE_TEST_SUITE_P(Views, OnStages, testing::Values(Size{800, 480}, Size{1280, 720}, Size{1920, 1080}),
+                         [](const auto& stage) {
+                             return std::to_string(stage.param.width) + "x" +
+                                    std::to_string(stage.param.height);
+                         });
 
 TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
     // Many tall pictures, of which the page keeps two, passed one a frame: the decoder has no time for any.

@@ -42,23 +42,24 @@ Fill toFill(html::web_color color) {
                       color.alpha);
 }
 
-// Lays a picture down once, or side by side, starting from `origin` and staying inside `area`.
-void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across, bool down) {
+// Lays a picture down once, or side by side, at the size `drawn`, starting from `origin` and staying inside
+// `area`. A picture that is kept smaller than it is drawn is stretched as it is painted.
+void tile(Bitmap& target, const Rect& area, const Bitmap& picture, Size drawn, Point origin, bool across,
+          bool down) {
     const Rect shown = intersection(area, areaOf(target.size()));
-    Bitmap layer({toInt32(shown.width), toInt32(shown.height)});
-    const auto first = [](double offset, int period, bool repeats) {
-        return repeats ? toInt32(offset) % period - period : toInt32(offset);
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const auto first = [](double start, double offset, int period, bool repeats) {
+        return toInt32(start) + (repeats ? toInt32(offset) % period - period : toInt32(offset));
     };
-    for (int y = first(origin.y - shown.y, picture.height(), down); y < layer.height();
-         y += picture.height()) {
-        for (int x = first(origin.x - shown.x, picture.width(), across); x < layer.width();
-             x += picture.width()) {
-            paintOver(layer, picture, x, y);
+    const int right = toInt32(shown.right());
+    const int bottom = toInt32(shown.bottom());
+    for (int y = first(shown.y, origin.y - shown.y, drawn.height, down); y < bottom; y += drawn.height) {
+        for (int x = first(shown.x, origin.x - shown.x, drawn.width, across); x < right; x += drawn.width) {
+            paintStretched(target, picture, {1.0 * x, 1.0 * y, 1.0 * drawn.width, 1.0 * drawn.height}, shown);
             if (!across) break;
         }
         if (!down) break;
     }
-    paintOver(target, layer, toInt32(shown.x), toInt32(shown.y));
 }
 
 // A link gives its address as it stands, and an import as it is written: in url(), or quoted, and either
@@ -159,7 +160,7 @@ public:
         const Bitmap* picture = resources.picture(address, size);
         if (!picture) return;
         const bool both = paint.repeat == html::background_repeat_repeat;
-        tile(*canvas, toRect(area), *picture, {1.0 * paint.position_x, 1.0 * paint.position_y},
+        tile(*canvas, toRect(area), *picture, size, {1.0 * paint.position_x, 1.0 * paint.position_y},
              both || paint.repeat == html::background_repeat_repeat_x,
              both || paint.repeat == html::background_repeat_repeat_y);
     }

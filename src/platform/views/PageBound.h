@@ -18,8 +18,9 @@ inline constexpr std::int64_t kStyleSheets = 16 << 10;
 // The files of all of its pictures, which are kept to be decoded again at another size or after their
 // pixels have made room for others: a few tall pictures as photos are sent.
 inline constexpr std::int64_t kPictureFiles = 3 << 20;
-// The pixels of its pictures at the sizes at which they are drawn, decoded or being decoded: two pictures
-// of 700x5900 one under the other, and some small ones beside them.
+// The pixels of its pictures at the sizes at which they are drawn, but no larger than their own, decoded or
+// being decoded: two pictures of 700x5900 one under the other, however wide the view, and some small ones
+// beside them.
 inline constexpr std::int64_t kPixelBytes = 36 << 20;
 
 inline constexpr std::int64_t kAll = kText + kStyleSheets + kPictureFiles + kPixelBytes;

@@ -1,6 +1,7 @@
 #include "platform/views/PageResources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/Url.h"
@@ -24,6 +25,22 @@ constexpr int kFar = std::numeric_limits<int>::max();
 
 std::int64_t bytesOf(Size size) {
     return std::int64_t{size.width} * size.height * 4;
+}
+
+// Decoding a picture larger than its own size adds nothing that stretching it as it is painted does not.
+Size keptSizeOf(Size own, Size drawn) {
+    return {std::min(own.width, drawn.width), std::min(own.height, drawn.height)};
+}
+
+// The largest size of the same shape that fits in `room`; nothing when not even a pixel does.
+std::optional<Size> shrunkToFit(Size size, std::int64_t room) {
+    if (room < bytesOf({1, 1})) return std::nullopt;
+    double scale = std::sqrt(static_cast<double>(room) / static_cast<double>(bytesOf(size)));
+    for (;; scale *= 0.99) {
+        const Size shrunk{std::max(1, static_cast<int>(size.width * scale)),
+                          std::max(1, static_cast<int>(size.height * scale))};
+        if (bytesOf(shrunk) <= room) return shrunk;
+    }
 }
 
 }  // namespace
@@ -132,6 +149,12 @@ void PageResources::drawnAt(const std::string& address, Size size, int top, int 
     if (std::min(size.width, size.height) >= 1) boxes_[address].push_back({size, top, bottom});
 }
 
+std::optional<Size> PageResources::keptSize(const std::string& address, Size drawn) const {
+    const auto found = resources_.find(address);
+    if (found == resources_.end() || !found->second.size) return std::nullopt;
+    return keptSizeOf(*found->second.size, drawn);
+}
+
 void PageResources::beginPaint(int top) {
     ++paint_;
     viewTop_ = top;
@@ -142,7 +165,7 @@ int PageResources::distanceOf(const std::string& address, Size size) const {
     if (found == boxes_.end()) return kFar;
     int nearest = kFar;
     for (const Box& box : found->second) {
-        if (box.size == size)
+        if (keptSize(address, box.size) == size)
             nearest =
                 std::min({nearest, std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)})});
     }
@@ -175,10 +198,10 @@ bool PageResources::makeRoom(std::int64_t bytes, int distance) {
 }
 
 void PageResources::drop(std::list<Shown>::iterator shown) {
-    shownBytes_ -= bytesOf(shown->size);
+    shownBytes_ -= bytesOf(shown->pixels);
     const bool wasWaiting = !shown->picture;
     const std::string address = shown->address;
-    const Size size = shown->size;
+    const Size size = shown->pixels;
     shown_.erase(shown);
     if (!wasWaiting) return;
     // Its decoding is withdrawn, unless the same order decodes another size that is still wanted.
@@ -187,7 +210,7 @@ void PageResources::drop(std::list<Shown>::iterator shown) {
             continue;
         const bool isWanted = std::ranges::any_of(shown_, [&](const Shown& other) {
             return other.address == address && !other.picture &&
-                   std::ranges::find(order->sizes, other.size) != order->sizes.end();
+                   std::ranges::find(order->sizes, other.pixels) != order->sizes.end();
         });
         if (!isWanted) {
             order->decode.cancel();
@@ -197,25 +220,34 @@ void PageResources::drop(std::list<Shown>::iterator shown) {
     }
 }
 
-bool PageResources::keep(const std::string& address, Size size, int distance) {
-    const std::int64_t bytes = bytesOf(size);
-    if (bytes > pageBound::kPixelBytes || !makeRoom(bytes, distance)) return false;
-    shown_.push_front({address, size, std::nullopt, paint_});
-    shownBytes_ += bytes;
-    toDecode_[address].push_back(size);
+bool PageResources::keep(const std::string& address, Size size, int distance, bool canShrink) {
+    Size pixels = size;
+    if (!canShrink && bytesOf(size) > pageBound::kPixelBytes) return false;
+    if (!makeRoom(bytesOf(size), distance)) {
+        // All that could make room has.
+        const std::optional<Size> shrunk =
+            canShrink ? shrunkToFit(size, pageBound::kPixelBytes - shownBytes_) : std::nullopt;
+        if (!shrunk) return false;
+        pixels = *shrunk;
+    }
+    shown_.push_front({address, size, pixels, std::nullopt, paint_});
+    shownBytes_ += bytesOf(pixels);
+    std::vector<Size>& sizes = toDecode_[address];
+    if (std::ranges::find(sizes, pixels) == sizes.end()) sizes.push_back(pixels);
     return true;
 }
 
 const Bitmap* PageResources::picture(const std::string& address, Size size) {
     const Resource* resource = request(address, Kind::Picture);
     if (!resource || !resource->size || std::min(size.width, size.height) < 1) return nullptr;
-    const auto isIt = [&](const Shown& shown) { return shown.address == address && shown.size == size; };
+    const Size kept = keptSizeOf(*resource->size, size);
+    const auto isIt = [&](const Shown& shown) { return shown.address == address && shown.size == kept; };
     if (const auto found = std::ranges::find_if(shown_, isIt); found != shown_.end()) {
         shown_.splice(shown_.begin(), shown_, found);
         found->paint = paint_;
         return found->picture ? &*found->picture : nullptr;
     }
-    keep(address, size, -1);
+    keep(address, kept, -1, true);
     return nullptr;
 }
 
@@ -230,27 +262,30 @@ void PageResources::endPaint() {
     for (const auto& [address, boxes] : boxes_) {
         for (const Box& box : boxes) {
             const int away = std::max({0, viewTop_ - box.bottom, box.top - (viewTop_ + viewHeight_)});
-            if (away <= kNearViews * viewHeight_) near.push_back({address, box.size, away});
+            const std::optional<Size> kept = keptSize(address, box.size);
+            if (kept && away <= kNearViews * viewHeight_) near.push_back({address, *kept, away});
         }
     }
     std::ranges::stable_sort(near, {}, &Near::distance);
     for (const Near& box : near) {
-        const auto found = resources_.find(box.address);
-        if (found != resources_.end() && found->second.size && !isShown(box.address, box.size))
-            keep(box.address, box.size, box.distance);
+        if (!isShown(box.address, box.size)) keep(box.address, box.size, box.distance, false);
     }
     // The same file is decoded for the other sizes at which the page draws it, as far as they fit beside
     // what is nearer: scrolling to them then decodes nothing.
     for (const auto& [address, boxes] : boxes_) {
         if (!toDecode_.contains(address)) continue;
-        std::vector<Box> others = boxes;
-        std::ranges::stable_sort(others, {}, [&](const Box& box) { return distanceOf(address, box.size); });
-        for (const Box& box : others) {
-            if (!isShown(address, box.size)) keep(address, box.size, distanceOf(address, box.size));
+        std::vector<Size> others;
+        for (const Box& box : boxes) others.push_back(*keptSize(address, box.size));
+        std::ranges::stable_sort(others, {}, [&](Size size) { return distanceOf(address, size); });
+        for (const Size size : others) {
+            if (!isShown(address, size)) keep(address, size, distanceOf(address, size), false);
         }
     }
     for (auto& [address, sizes] : std::exchange(toDecode_, {})) {
         const Resource& resource = resources_.at(address);
+        // The decoder hands over the picture it has read, rather than a copy, for its own size when it
+        // comes last.
+        std::ranges::stable_partition(sizes, [&](Size size) { return size != *resource.size; });
         const auto order = orders_.insert(orders_.end(), {address, sizes, {}});
         const auto onDecoded = [this, order](std::vector<Bitmap>& pictures) { decoded(order, pictures); };
         order->decode =
@@ -278,14 +313,16 @@ void PageResources::decoded(std::list<Order>::iterator order, std::vector<Bitmap
     }
     bool isAnyReady = false;
     for (std::size_t i = 0; i < done.sizes.size(); ++i) {
-        // One that was dropped while it was decoded is not kept.
-        const auto waits = [&](const Shown& shown) {
-            return shown.address == done.address && shown.size == done.sizes[i] && !shown.picture;
-        };
-        if (const auto found = std::ranges::find_if(shown_, waits); found != shown_.end()) {
-            found->picture = std::move(pictures[i]);
-            isAnyReady = true;
+        // One that was dropped while it was decoded is not kept. Two sizes at which it is drawn may have
+        // been shrunk to the same pixels: each of them has a copy.
+        std::vector<Shown*> waiting;
+        for (Shown& shown : shown_) {
+            if (shown.address == done.address && shown.pixels == done.sizes[i] && !shown.picture)
+                waiting.push_back(&shown);
         }
+        for (std::size_t each = 0; each < waiting.size(); ++each)
+            waiting[each]->picture = each + 1 == waiting.size() ? std::move(pictures[i]) : pictures[i];
+        isAnyReady |= !waiting.empty();
     }
     if (isAnyReady) pictureReady.emit();
 }

@@ -7,9 +7,12 @@
 // A picture's size is read from its file's header as soon as it arrives, which costs no pixels. Its pixels
 // are decoded away from the frames when a paint first draws it, or when it comes near the view, once for
 // all the sizes at which the page draws it; and kept at those sizes, since a page is painted anew whenever
-// it scrolls. Until they are ready the picture is not drawn; when they are, `pictureReady` asks for the
-// page to be painted again. What is kept makes room for what the view needs by dropping what lies
-// farthest from it, and the decoding of a picture that is dropped before its pixels are back is withdrawn.
+// it scrolls. A picture drawn larger than its own size gains nothing from more pixels: it is kept at its
+// own size, and stretched as it is painted. Until they are ready the picture is not drawn; when they are,
+// `pictureReady` asks for the page to be painted again. What is kept makes room for what the view needs
+// by dropping what lies farthest from it; what the view needs and still does not fit beside the rest of it
+// is kept smaller, to be stretched too. The decoding of a picture that is dropped before its pixels are
+// back is withdrawn.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +46,9 @@ public:
     // Around each paint of the page, which asks for the pictures that it draws; the view begins at `top`.
     void beginPaint(int top);
     void endPaint();
-    // The picture at the size at which it is drawn; null while it is being decoded, and for good when its
-    // file does not decode to the size its header claims, or when it does not fit beside the others that
-    // the present paint draws.
+    // The picture to be drawn at `size`: at that size, or smaller when it is drawn larger than its own or
+    // when it fits only so beside the others that the present paint draws, to be stretched to it. Null while
+    // it is being decoded, and for good when its file does not decode to the size its header claims.
     const Bitmap* picture(const std::string& address, Size size);
 
     // The sheet's text: null while it is being fetched, and empty for good when it cannot be had or does
@@ -79,7 +82,10 @@ private:
     };
     struct Shown {
         std::string address;
+        // What it is drawn at, but no larger than the picture's own size either way.
         Size size;
+        // That size, or less when it did not fit.
+        Size pixels;
         // None while it is decoded.
         std::optional<Bitmap> picture;
         // The last paint that drew it, or that had it decoded.
@@ -102,13 +108,16 @@ private:
     void settle(Resource& resource, bool isFound);
     std::int64_t held(Kind kind) const;
 
+    // The size at which the picture is kept when drawn at `drawn`; nothing until its own size is known.
+    std::optional<Size> keptSize(const std::string& address, Size drawn) const;
     // How far the nearest box that draws the picture at that size is from the view.
     int distanceOf(const std::string& address, Size size) const;
     // Drops what lies farther than `distance` from the view, farthest first, until `bytes` more fit.
     bool makeRoom(std::int64_t bytes, int distance);
     void drop(std::list<Shown>::iterator shown);
-    // Keeps room for the picture at that size, to be decoded once the paint is over.
-    bool keep(const std::string& address, Size size, int distance);
+    // Keeps room for the picture at that size, to be decoded once the paint is over; at a smaller one that
+    // fits beside the rest when it does not fit and `canShrink`.
+    bool keep(const std::string& address, Size size, int distance, bool canShrink);
     bool isShown(const std::string& address, Size size) const;
     void decoded(std::list<Order>::iterator order, std::vector<Bitmap>& pictures);
 

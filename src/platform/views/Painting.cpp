@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "platform/Pixel.h"
@@ -31,6 +32,34 @@ void paintShape(Bitmap& target, const Rect& area, const Fill& fill, auto distanc
             line[x] = pixel::over(outside <= -0.5 ? ink : pixel::scaled(ink, toPart(0.5 - outside)), line[x]);
         }
     }
+}
+
+// Where a pixel of a box `drawn` long falls on a picture `own` long, centres on centres: the source pixel
+// before it and the share of the next one, in 256ths.
+struct Sample {
+    int from;
+    int to;
+    std::uint32_t part;
+};
+
+Sample sampleAt(int at, int drawn, int own) {
+    const std::int64_t position = (std::int64_t{2 * at + 1} * own * 256) / (std::int64_t{2} * drawn) - 128;
+    if (position <= 0) return {0, 0, 0};
+    const int from = static_cast<int>(position >> 8);
+    if (from >= own - 1) return {own - 1, own - 1, 0};
+    return {from, from + 1, static_cast<std::uint32_t>(position & 255)};
+}
+
+// Between two pixels, `part` 256ths of the way to the second; a solid colour stays exactly itself.
+std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t part) {
+    constexpr std::uint32_t kEvenChannels = 0x00FF00FF;
+    constexpr std::uint32_t kHalves = 0x00800080;
+    const std::uint32_t rest = 256 - part;
+    const std::uint32_t even =
+        ((first & kEvenChannels) * rest + (second & kEvenChannels) * part + kHalves) >> 8;
+    const std::uint32_t odd =
+        ((first >> 8 & kEvenChannels) * rest + (second >> 8 & kEvenChannels) * part + kHalves) >> 8;
+    return (even & kEvenChannels) | (odd & kEvenChannels) << 8;
 }
 
 }  // namespace
@@ -82,6 +111,65 @@ void paintOver(Bitmap& target, const Bitmap& picture, int x, int y) {
         const std::uint32_t* source = picture.row(line).data();
         std::uint32_t* out = target.row(y + line).data();
         for (int at = std::max(0, -x); at < end; ++at) out[x + at] = pixel::over(source[at], out[x + at]);
+    }
+}
+
+void paintStretched(Bitmap& target, const Bitmap& picture, const Rect& box, const Rect& clip) {
+    const Rect shown = intersection(intersection(box, clip), areaOf(target.size()));
+    if (shown.width <= 0 || shown.height <= 0 || picture.width() < 1 || picture.height() < 1) return;
+    const int left = toInt32(box.x);
+    const int top = toInt32(box.y);
+    const int width = toInt32(box.width);
+    const int height = toInt32(box.height);
+    const int firstX = toInt32(std::ceil(shown.x));
+    const int endX = toInt32(std::ceil(shown.right()));
+    const int firstY = toInt32(std::ceil(shown.y));
+    const int endY = toInt32(std::ceil(shown.bottom()));
+    if (picture.size() == Size{width, height}) {
+        for (int y = firstY; y < endY; ++y) {
+            const std::uint32_t* source = picture.row(y - top).data();
+            std::uint32_t* out = target.row(y).data();
+            for (int x = firstX; x < endX; ++x) out[x] = pixel::over(source[x - left], out[x]);
+        }
+        return;
+    }
+    std::vector<Sample> columns;
+    columns.reserve(static_cast<std::size_t>(endX - firstX));
+    for (int x = firstX; x < endX; ++x) columns.push_back(sampleAt(x - left, width, picture.width()));
+    // The two source rows that the present target row falls between, each already stretched across: as
+    // the picture is stretched, neighbouring target rows share them.
+    std::vector<std::uint32_t> upper(columns.size());
+    std::vector<std::uint32_t> lower(columns.size());
+    int upperRow = -1;
+    int lowerRow = -1;
+    const auto stretchRow = [&](int row, std::vector<std::uint32_t>& into) {
+        const std::span<const std::uint32_t> source = picture.row(row);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const Sample& column = columns[i];
+            into[i] = mix(source[static_cast<std::size_t>(column.from)],
+                          source[static_cast<std::size_t>(column.to)], column.part);
+        }
+    };
+    for (int y = firstY; y < endY; ++y) {
+        const Sample row = sampleAt(y - top, height, picture.height());
+        if (row.from != upperRow) {
+            if (row.from == lowerRow) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                stretchRow(row.from, upper);
+                upperRow = row.from;
+            }
+        }
+        if (row.part > 0 && row.to != lowerRow) {
+            stretchRow(row.to, lower);
+            lowerRow = row.to;
+        }
+        std::uint32_t* out = target.row(y).data() + firstX;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::uint32_t ink = row.part > 0 ? mix(upper[i], lower[i], row.part) : upper[i];
+            out[i] = pixel::over(ink, out[i]);
+        }
     }
 }
 

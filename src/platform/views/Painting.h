@@ -39,6 +39,9 @@ void fillShape(Bitmap& target, const Rect& area, double cornerRadius, const Fill
 void fillOutlined(Bitmap& target, const Rect& area, double cornerRadius, const Fill& fill);
 void strokeLine(Bitmap& target, Point from, Point to, double width, std::uint32_t color);
 void paintOver(Bitmap& target, const Bitmap& picture, int x, int y);
+// The picture stretched over `box` (whole pixels, at least its own size each way), painted only where the
+// box meets `clip`: only the pixels in view are worked out, however large the box.
+void paintStretched(Bitmap& target, const Bitmap& picture, const Rect& box, const Rect& clip);
 // A thin bar along the right edge that shows which part of a longer content is in view.
 void paintScrollBar(Bitmap& target, double offset, double shown, double total);
 
