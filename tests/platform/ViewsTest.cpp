@@ -326,6 +326,32 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
     EXPECT_EQ(colourAt(4), kBlue) << "a style of the element's own";
 }
 
+// A sheet's rules reach the elements that they name however they name them, and the page's defaults
+// still hold beside them.
+TEST_F(Views, AWebPageSheetStylesEveryElementThatItsRulesName) {
+    server.answers["/names.css"] = {
+        "div.upper, .two.one, #named, div.outer p.inner, [title], section > i, li#item {background: blue} "
+        "p.inner {margin: 0} i {display: block} .absent, div.two.three, #other {background: red}"};
+    // Each of the page's rows is as tall without the sheet.
+    const std::string row = " style='height: 10px; list-style: none'";
+    server.answers["/page"] = {
+        "<link rel=stylesheet href=names.css><body style='margin: 0'><DIV CLASS=upper" + row +
+        "></DIV><div "
+        "class='one  two'" +
+        row + "></div><div id=named" + row + "></div><div class=outer><p class=inner" + row +
+        "></p></div><div title=t" + row + "></div><section><i" + row +
+        "></i></section><ul style='margin: "
+        "0'><li id=item" +
+        row + "></ul><div class=two" + row + "></div>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    const Bitmap shown = screenWithPictures();
+    for (int at = 0; at < 7; ++at) EXPECT_EQ(shown.pixel(350, 10 * at + 5), kBlue) << "row " << at;
+    EXPECT_EQ(shown.pixel(16, 65), kWhite) << "a list's default indent";
+    EXPECT_EQ(shown.pixel(350, 75), kWhite) << "a rule that needs a class the element lacks";
+}
+
 // An import's media, or those of the sheet that imports it, hold for it as well when it arrives after
 // that sheet has been parsed.
 TEST_F(Views, ALateImportKeepsItsMedia) {
