@@ -301,6 +301,7 @@ public:
         };
         // The sheets are parsed against a document of their own, which evaluates their media queries once.
         sheetHome_ = html::document::createFromUTF8("", &host, &styles_);
+        host.resources.holdPictures(true);
         build();
         findMedia();
         // The page is built again whenever a sheet arrives, with only the rules that can style its elements.
@@ -437,6 +438,10 @@ HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     resources.pictureReady.connect(this, [this] { changed.emit(); });
     platform().loop().frame.connect(this, [this] {
         hasWorkedSinceFrame_ = false;
+        // The pictures are fetched between the frames that do not build the page, for both cost a frame
+        // as much as it affords: the first building and that with its sheets would each fall in one frame
+        // with the transfers of the pictures that it names.
+        document_->host.resources.holdPictures(std::exchange(hasBuiltSinceFrame_, false) || isRestyled_);
         if (isStale_) update(false);
     });
 }
@@ -453,6 +458,7 @@ void HtmlPage::update(bool isStyled) {
                                           isStale_ = false;
                                           if (std::exchange(isRestyled_, false) && document_->applySheets()) {
                                               document_->build();
+                                              hasBuiltSinceFrame_ = true;
                                           } else {
                                               document_->layOut();
                                           }
