@@ -49,10 +49,9 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         signal.connect(&owner, [this, name] { trace.push_back(name); });
     }
 
-    // A page is laid out once between two frames at most: a frame builds it again with the sheets that
-    // arrived after it was built, and its pictures are fetched after the first frame that does not build
-    // it; the next lays it out with their sizes, the next asks for the pictures that it shows, and they
-    // are decoded before the last.
+    // A page is laid out once between two frames at most: a frame lays out again what arrived after the
+    // page was built, the next asks for the pictures that it shows, and they are decoded before the third.
+    // A page with sheets fetches its pictures only after the two frames that build it.
     Bitmap screenWithPictures() {
         for (int i = 0; i < 4; ++i) screen();
         return screen();
@@ -329,30 +328,30 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
 
 // A page's pictures are fetched between frames that do not build it, and its sheets at once: the frame
 // that builds the page, and that which builds it again with its sheets, take no transfers of pictures.
-// A sheet that does not come holds up none.
+// A sheet that does not come holds up none, and a page without sheets fetches them at once.
 TEST_F(Views, AWebPageFetchesItsPicturesOnlyBetweenTheFramesThatDoNotBuildIt) {
     server.answers["/red.png"] = {redPng({20, 2})};
-    server.answers["/page"] = {
-        "<link rel=stylesheet href=page.css><body style='margin: 0'><img src=red.png width=200 height=20>"};
+    server.answers["/page.css"] = {"img {border: 0}"};
+    server.answers["/held.css"] = {"img {border: 0}", 200, "", false, true};
     const auto isAsked = [&](const std::string& path) {
         return std::ranges::any_of(server.requests,
                                    [&](const auto& request) { return request.path == path; });
     };
-    for (const bool isSheetHeld : {false, true}) {
+    const std::pair<std::string, int> cases[] = {
+        {"<link rel=stylesheet href=page.css>", 3}, {"<link rel=stylesheet href=held.css>", 2}, {"", 0}};
+    // The frames before they are fetched: those that build the page, and the one after which they are.
+    for (const auto& [sheet, framesBefore] : cases) {
         server.requests.clear();
-        server.answers["/page.css"] = {"img {border: 0}", 200, "", false, isSheetHeld};
+        server.answers["/page"] = {sheet + "<body style='margin: 0'><img src=red.png width=200 height=20>"};
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         web->loadURL(server.address("/page"));
         settle();
-        EXPECT_TRUE(isAsked("/page.css"));
-        const int buildingFrames = isSheetHeld ? 1 : 2;
-        for (int frame = 0; frame < buildingFrames; ++frame) {
-            EXPECT_FALSE(isAsked("/red.png")) << isSheetHeld << " frame " << frame;
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            EXPECT_FALSE(isAsked("/red.png")) << sheet << " frame " << frame;
             step();
         }
-        step();
-        EXPECT_TRUE(isAsked("/red.png")) << isSheetHeld;
-        EXPECT_EQ(screenWithPictures().pixel(100, 10), kRed) << isSheetHeld;
+        EXPECT_TRUE(isAsked("/red.png")) << sheet;
+        EXPECT_EQ(screenWithPictures().pixel(100, 10), kRed) << sheet;
         web->dispose();
     }
 }
@@ -619,10 +618,11 @@ TEST_F(Views, AWebPagePictureRefusedWhenDecodedTakesNoRoom) {
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         web->loadURL(server.address("/" + name + ".html"));
         settle();
-        // The pictures are fetched after the frames that build it; the next lays out the page with their
-        // sizes, the next asks for the spoilt one, the next for the strip in its new place, and the last
-        // draws it.
-        for (int i = 0; i < 4; ++i) screen();
+        // A frame lays out the page with the pictures' sizes, the next asks for the spoilt one, the next for
+        // the strip in its new place, and the last draws it.
+        screen();
+        screen();
+        screen();
         EXPECT_EQ(countOf(screen().cropped(0, 0, {712, kStrip.height}), kRed), kStrip.width * kStrip.height)
             << what;
         web->dispose();
@@ -774,8 +774,8 @@ TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
     const auto web = add<WebView>({0, 0}, Size{712, 384});
     web->loadURL(server.address("/page"));
     settle();
-    // Fetched after the frame that builds it, and laid out with all of their sizes.
-    step(3);
+    // Laid out with all of their sizes.
+    step(2);
     PictureDecoder& decoder = platform().pictures();
     Stage& stage = platform().stage();
     platform().gpu().setRasterising(true);
@@ -841,8 +841,7 @@ TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {
     const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
         const auto web = add<WebView>({0, 0}, Size{712, 384});
         web->loadURL(server.address("/page"));
-        // Its pictures are fetched after the first frame that does not build it.
-        step(2);
+        settle();
         // One frame asks for the pictures, and the page goes before any has come back.
         platform().gpu().setRasterising(true);
         platform().loop().runFrame();

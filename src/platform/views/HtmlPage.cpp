@@ -301,8 +301,10 @@ public:
         };
         // The sheets are parsed against a document of their own, which evaluates their media queries once.
         sheetHome_ = html::document::createFromUTF8("", &host, &styles_);
+        // A page's pictures wait while it is built with its sheets (HtmlPage).
         host.resources.holdPictures(true);
         build();
+        if (!hasSheets()) host.resources.holdPictures(false);
         findMedia();
         // The page is built again whenever a sheet arrives, with only the rules that can style its elements.
         names_ = namesIn(tree->root());
@@ -356,6 +358,8 @@ public:
         }
         return isAny;
     }
+
+    bool hasSheets() const { return !linked_.empty(); }
 
     Host host;
     html::document::ptr tree;
@@ -438,10 +442,11 @@ HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     resources.pictureReady.connect(this, [this] { changed.emit(); });
     platform().loop().frame.connect(this, [this] {
         hasWorkedSinceFrame_ = false;
-        // The pictures are fetched between the frames that do not build the page, for both cost a frame
-        // as much as it affords: the first building and that with its sheets would each fall in one frame
-        // with the transfers of the pictures that it names.
-        document_->host.resources.holdPictures(std::exchange(hasBuiltSinceFrame_, false) || isRestyled_);
+        // A page with sheets is built twice, once without them and once they are here, and each of the
+        // two costs a frame as much as the transfers of the pictures that the page names: those are
+        // fetched between the frames that do not build it.
+        const bool isBuilding = std::exchange(hasBuiltSinceFrame_, false) || isRestyled_;
+        document_->host.resources.holdPictures(isBuilding && document_->hasSheets());
         if (isStale_) update(false);
     });
 }
