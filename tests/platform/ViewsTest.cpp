@@ -52,9 +52,9 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
 
     // A page is laid out once between two frames at most: a frame lays out again what arrived after the
     // page was built, the next asks for the pictures that it shows, and they are decoded before the third.
+    // A page with sheets fetches its pictures only after the two frames that build it.
     Bitmap screenWithPictures() {
-        screen();
-        screen();
+        for (int i = 0; i < 4; ++i) screen();
         return screen();
     }
 
@@ -333,6 +333,62 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
     EXPECT_EQ(colourAt(2), kBlue) << "a media query that holds";
     EXPECT_NE(colourAt(3), kRed) << "a sheet for print";
     EXPECT_EQ(colourAt(4), kBlue) << "a style of the element's own";
+}
+
+// A page's pictures are fetched between frames that do not build it, and its sheets at once: the frame
+// that builds the page, and that which builds it again with its sheets, take no transfers of pictures.
+// A sheet that does not come holds up none, and a page without sheets fetches them at once.
+TEST_F(Views, AWebPageFetchesItsPicturesOnlyBetweenTheFramesThatDoNotBuildIt) {
+    server.answers["/red.png"] = {redPng({20, 2})};
+    server.answers["/page.css"] = {"img {border: 0}"};
+    server.answers["/held.css"] = {"img {border: 0}", 200, "", false, true};
+    const auto isAsked = [&](const std::string& path) {
+        return std::ranges::any_of(server.requests,
+                                   [&](const auto& request) { return request.path == path; });
+    };
+    const std::pair<std::string, int> cases[] = {
+        {"<link rel=stylesheet href=page.css>", 3}, {"<link rel=stylesheet href=held.css>", 2}, {"", 0}};
+    // The frames before they are fetched: those that build the page, and the one after which they are.
+    for (const auto& [sheet, framesBefore] : cases) {
+        server.requests.clear();
+        server.answers["/page"] = {sheet + "<body style='margin: 0'><img src=red.png width=200 height=20>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            EXPECT_FALSE(isAsked("/red.png")) << sheet << " frame " << frame;
+            step();
+        }
+        EXPECT_TRUE(isAsked("/red.png")) << sheet;
+        EXPECT_EQ(screenWithPictures().pixel(100, 10), kRed) << sheet;
+        web->dispose();
+    }
+}
+
+// A sheet's rules reach the elements that they name however they name them, and the page's defaults
+// still hold beside them.
+TEST_F(Views, AWebPageSheetStylesEveryElementThatItsRulesName) {
+    server.answers["/names.css"] = {
+        "div.upper, .two.one, #named, div.outer p.inner, [title], section > i, li#item {background: blue} "
+        "p.inner {margin: 0} i {display: block} .absent, div.two.three, #other {background: red}"};
+    // Each of the page's rows is as tall without the sheet.
+    const std::string row = " style='height: 10px; list-style: none'";
+    server.answers["/page"] = {
+        "<link rel=stylesheet href=names.css><body style='margin: 0'><DIV CLASS=upper" + row +
+        "></DIV><div "
+        "class='one  two'" +
+        row + "></div><div id=named" + row + "></div><div class=outer><p class=inner" + row +
+        "></p></div><div title=t" + row + "></div><section><i" + row +
+        "></i></section><ul style='margin: "
+        "0'><li id=item" +
+        row + "></ul><div class=two" + row + "></div>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    const Bitmap shown = screenWithPictures();
+    for (int at = 0; at < 7; ++at) EXPECT_EQ(shown.pixel(350, 10 * at + 5), kBlue) << "row " << at;
+    EXPECT_EQ(shown.pixel(16, 65), kWhite) << "a list's default indent";
+    EXPECT_EQ(shown.pixel(350, 75), kWhite) << "a rule that needs a class the element lacks";
 }
 
 // An import's media, or those of the sheet that imports it, hold for it as well when it arrives after

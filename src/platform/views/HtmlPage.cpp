@@ -93,6 +93,63 @@ std::string importMedia(std::string_view sheet, const std::string& address) {
     return "";
 }
 
+// The tags, classes and ids of a page's elements: a rule whose element needs another can style nothing
+// in the page, and is left out of its building, which otherwise tries each rule on each element.
+struct Names {
+    std::set<std::string> tags;
+    std::set<std::string> classes;
+    std::set<std::string> ids;
+};
+
+Names namesIn(const html::element::ptr& root) {
+    Names names;
+    html::elements_vector elements = root->select_all("*");
+    elements.push_back(root);
+    for (const html::element::ptr& element : elements) {
+        if (const char* tag = element->get_tagName()) names.tags.insert(toLowerAscii(tag));
+        if (const char* id = element->get_attr("id")) names.ids.insert(id);
+        if (const char* classes = element->get_attr("class")) {
+            for (std::string& name : split(classes, " ")) {
+                std::string_view rest = name;
+                // Those set apart by other blanks too, whichever way the classes are told apart.
+                while (!rest.empty()) {
+                    const std::size_t end = std::min(rest.find_first_of(" \t\n\r\f"), rest.size());
+                    if (end > 0) names.classes.emplace(rest.substr(0, end));
+                    rest.remove_prefix(std::min(end + 1, rest.size()));
+                }
+                names.classes.insert(std::move(name));
+            }
+        }
+    }
+    return names;
+}
+
+bool canStyle(const html::css_selector& rule, const Names& names) {
+    const html::css_element_selector& element = rule.m_right;
+    if (!element.m_tag.empty() && element.m_tag != "*" && !names.tags.contains(toLowerAscii(element.m_tag)))
+        return false;
+    for (const html::css_attribute_selector& attribute : element.m_attrs) {
+        if (attribute.condition != html::select_equal) continue;
+        if (attribute.attribute == "id" && !names.ids.contains(attribute.val)) return false;
+        if (attribute.attribute != "class") continue;
+        if (!names.classes.contains(attribute.val)) return false;
+        for (const std::string& name : attribute.class_val) {
+            if (!names.classes.contains(name)) return false;
+        }
+    }
+    return true;
+}
+
+// The rules of `all` that can style the page, in their order.
+void keepThoseThatStyle(const html::css& all, html::css& kept, const Names& names) {
+    html::css_selector::vector rules;
+    for (const html::css_selector::ptr& rule : all.selectors()) {
+        if (canStyle(*rule, names)) rules.push_back(rule);
+    }
+    // The library lets its sheets be read only; `kept` is ours, and left sorted as `all` is.
+    const_cast<html::css_selector::vector&>(kept.selectors()) = std::move(rules);
+}
+
 // What the layout library needs of its host: fonts, pictures, and somewhere to paint.
 class Host : public html::document_container {
 public:
@@ -245,15 +302,21 @@ public:
         };
         // The sheets are parsed against a document of their own, which evaluates their media queries once.
         sheetHome_ = html::document::createFromUTF8("", &host, &styles_);
+        // A page's pictures wait while it is built with its sheets (HtmlPage).
+        host.resources.holdPictures(true);
         build();
+        if (!hasSheets()) host.resources.holdPictures(false);
         findMedia();
+        // The page is built again whenever a sheet arrives, with only the rules that can style its elements.
+        names_ = namesIn(tree->root());
+        keepThoseThatStyle(html::context(styles_).master_css(), styles_.master_css(), names_);
         if (applySheets()) build();
     }
 
     // Builds the page anew from its text, with the sheets parsed so far.
     void build() {
         isBuilding_ = true;
-        tree = html::document::createFromUTF8(source_.c_str(), &host, &styles_, &sheets_);
+        tree = html::document::createFromUTF8(source_.c_str(), &host, &styles_, &styling_);
         isBuilding_ = false;
         hasBuilt_ = true;
         layOut();
@@ -292,9 +355,12 @@ public:
         if (isAny) {
             sheets_.sort_selectors();
             sheetHome_->media_changed();
+            keepThoseThatStyle(sheets_, styling_, names_);
         }
         return isAny;
     }
+
+    bool hasSheets() const { return !linked_.empty(); }
 
     Host host;
     html::document::ptr tree;
@@ -349,9 +415,13 @@ private:
     }
 
     std::string source_;
+    // The defaults; after the page's first building, those that can style its elements.
     html::context styles_;
-    // Every sheet that has arrived, parsed into one, as if the page held them.
+    Names names_;
+    // Every sheet that has arrived, parsed into one, as if the page held them, and those of its rules that
+    // can style the page's elements.
     html::css sheets_;
+    html::css styling_;
     html::document::ptr sheetHome_;
     bool isBuilding_ = false;
     bool hasBuilt_ = false;
@@ -373,6 +443,11 @@ HtmlPage::HtmlPage(std::string html, const std::string& address, Size view)
     resources.pictureReady.connect(this, [this] { changed.emit(); });
     platform().loop().frame.connect(this, [this] {
         hasWorkedSinceFrame_ = false;
+        // A page with sheets is built twice, once without them and once they are here, and each of the
+        // two costs a frame as much as the transfers of the pictures that the page names: those are
+        // fetched between the frames that do not build it.
+        const bool isBuilding = std::exchange(hasBuiltSinceFrame_, false) || isRestyled_;
+        document_->host.resources.holdPictures(isBuilding && document_->hasSheets());
         if (isStale_) update(false);
     });
 }
@@ -389,6 +464,7 @@ void HtmlPage::update(bool isStyled) {
                                           isStale_ = false;
                                           if (std::exchange(isRestyled_, false) && document_->applySheets()) {
                                               document_->build();
+                                              hasBuiltSinceFrame_ = true;
                                           } else {
                                               document_->layOut();
                                           }

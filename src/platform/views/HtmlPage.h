@@ -45,6 +45,7 @@ private:
     bool isStale_ = false;
     // It was built when it was made.
     bool hasWorkedSinceFrame_ = true;
+    bool hasBuiltSinceFrame_ = true;
 };
 
 }  // namespace brakkon

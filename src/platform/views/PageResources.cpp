@@ -65,10 +65,20 @@ std::int64_t PageResources::held(Kind kind) const {
     return bytes;
 }
 
+void PageResources::holdPictures(bool isHeld) {
+    arePicturesHeld_ = isHeld;
+    startFetches();
+}
+
 void PageResources::startFetches() {
-    while (fetching_ < kMostFetches && !toFetch_.empty()) {
-        const std::string address = toFetch_.front();
-        toFetch_.pop_front();
+    const auto canStart = [this](const std::string& address) {
+        return !arePicturesHeld_ || resources_.at(address).kind != Kind::Picture;
+    };
+    while (fetching_ < kMostFetches) {
+        const auto next = std::ranges::find_if(toFetch_, canStart);
+        if (next == toFetch_.end()) break;
+        const std::string address = *next;
+        toFetch_.erase(next);
         Resource& resource = resources_.at(address);
         const std::int64_t room =
             (resource.kind == Kind::Picture ? pageBound::kPictureFiles : pageBound::kStyleSheets) -

@@ -55,6 +55,9 @@ public:
     // not fit.
     const std::string* styleSheet(const std::string& address);
 
+    // While they are held, the pictures that are asked for wait to be fetched; the sheets do not.
+    void holdPictures(bool isHeld);
+
     // Its fetches and decodes end, and nothing more arrives.
     void close() { retire(); }
 
@@ -125,6 +128,7 @@ private:
     // Waiting for one of the few fetches that run at once.
     std::list<std::string> toFetch_;
     int fetching_ = 0;
+    bool arePicturesHeld_ = false;
 
     // The one drawn last first, with those being decoded.
     std::list<Shown> shown_;
