@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "platform/views/Controls.h"
 #include "platform/views/PageBound.h"
+#include "platform/views/Painting.h"
 #include "platform/views/Picture.h"
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
@@ -389,6 +390,79 @@ TEST_F(Views, AWebPageSheetStylesEveryElementThatItsRulesName) {
     for (int at = 0; at < 7; ++at) EXPECT_EQ(shown.pixel(350, 10 * at + 5), kBlue) << "row " << at;
     EXPECT_EQ(shown.pixel(16, 65), kWhite) << "a list's default indent";
     EXPECT_EQ(shown.pixel(350, 75), kWhite) << "a rule that needs a class the element lacks";
+}
+
+// A picture stretched over a box reaches the box's last row and column with its own last ones, reads
+// nothing past them, and touches nothing outside the box, the clip or the target, wherever they lie.
+TEST(Painting, AStretchedPictureStaysWithinItsBoxAndItsClip) {
+    constexpr std::uint32_t kEdge = 0xFF20C040;
+    constexpr std::uint32_t kUnder = 0xFF808080;
+    struct Case {
+        Size picture;
+        Rect box;
+        Rect clip;
+    };
+    const Case cases[] = {
+        {{1, 1}, {2, 1, 5, 3}, {0, 0, 12, 10}},      {{2, 3}, {-4, -3, 9, 8}, {0, 0, 12, 10}},
+        {{3, 1}, {7, 6, 8, 7}, {0, 0, 12, 10}},      {{5, 4}, {1, 1, 11, 9}, {3.5, 2.5, 4, 5}},
+        {{4, 4}, {2, 2, 4, 4}, {0, 0, 5, 5}},        {{3, 2}, {0, 0, 7, 5}, {6, 4, 20, 20}},
+        {{2, 2}, {-10, -10, 30, 30}, {0, 0, 12, 10}}};
+    for (const auto& [own, box, clip] : cases) {
+        Bitmap picture(own);
+        for (int y = 0; y < own.height; ++y) {
+            for (int x = 0; x < own.width; ++x) {
+                const bool isEdge = x == own.width - 1 || y == own.height - 1;
+                picture.row(y)[x] = isEdge ? kEdge : 0xFF000000u | static_cast<std::uint32_t>(x * 50 + y * 3);
+            }
+        }
+        Bitmap target({12, 10});
+        for (int y = 0; y < target.height(); ++y) std::ranges::fill(target.row(y), kUnder);
+        paintStretched(target, picture, box, clip);
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                const bool isIn = x >= std::max(box.x, std::ceil(clip.x)) && x < box.right() &&
+                                  x < clip.right() && y >= std::max(box.y, std::ceil(clip.y)) &&
+                                  y < box.bottom() && y < clip.bottom();
+                const std::uint32_t shown = target.pixel(x, y);
+                if (!isIn) {
+                    EXPECT_EQ(shown, kUnder) << own.width << "x" << own.height << " at " << x << "," << y;
+                } else if (x == box.right() - 1 || y == box.bottom() - 1) {
+                    EXPECT_EQ(shown, kEdge) << own.width << "x" << own.height << " at " << x << "," << y;
+                } else {
+                    EXPECT_NE(shown, kUnder) << own.width << "x" << own.height << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+// A sheet that the page links styles it as the same sheet written into the page does, whichever way its
+// rules name their elements.
+TEST_F(Views, AWebPageLinkedSheetStylesAsTheSameSheetWithinIt) {
+    const std::string rules =
+        "p {margin: 0} [class=\"one two\"], .Up, #Named, [id=plain], *.star, :first-child.first, "
+        "p:not(.none).not, "
+        "div > b + i, [CLASS=caps], .tab.bed, body .deep, [title~=word] {background: blue; height: 10px}";
+    const std::string body =
+        "<body style='margin: 0'><div class='one two'></div><div class=Up></div><div id=Named></div>"
+        "<div id=plain></div><div class=star></div><div><p class=first></p></div><p class=not></p>"
+        "<div><b></b><i style='display: block'></i></div><div class=caps></div>"
+        "<div class='tab\tbed'></div><div><span class=deep style='display: block'></span></div>"
+        "<div title='a word'></div>";
+    server.answers["/names.css"] = {rules};
+    const auto screenOf = [&](const std::string& page) {
+        server.answers["/page"] = {page};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        const Bitmap shown = screenWithPictures();
+        web->dispose();
+        return shown;
+    };
+    const Bitmap inside = screenOf("<style>" + rules + "</style>" + body);
+    const Bitmap linked = screenOf("<link rel=stylesheet href=names.css>" + body);
+    for (int y = 5; y < 384; y += 10) EXPECT_EQ(linked.pixel(350, y), inside.pixel(350, y)) << "at " << y;
+    for (int y = 5; y < 120; y += 10) EXPECT_EQ(inside.pixel(350, y), kBlue) << "at " << y;
 }
 
 // An import's media, or those of the sheet that imports it, hold for it as well when it arrives after
