@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <limits>
 #include <thread>
 
@@ -57,6 +58,17 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
     Bitmap screenWithPictures() {
         for (int i = 0; i < 4; ++i) screen();
         return screen();
+    }
+
+    // The page "/page", whose held sheets are let go once the rest of it has arrived and `frames` more
+    // have passed, so that they come last.
+    Bitmap screenWithSheetsLetGo(std::initializer_list<const char*> held, int frames = 0) {
+        add<WebView>({0, 0}, Size{712, 384})->loadURL(server.address("/page"));
+        settle();
+        if (frames > 0) step(frames);
+        for (const char* sheet : held) server.answers[sheet].isHeld = false;
+        settle();
+        return screenWithPictures();
     }
 
     // Once without pictures, for what the first page takes for good: its fonts, the frame's buffers.
@@ -321,13 +333,8 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
         "<link rel=stylesheet href=early.css><link rel=stylesheet href=print.css media=print>"
         "<link rel=stylesheet href=late.css><body style='margin: 0'><div id=order></div><div id=imported>"
         "</div><div id=media></div><div id=print></div><div id=inline style='background: blue'></div>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/page"));
-    settle();
     // The first sheet comes last.
-    server.answers["/early.css"].isHeld = false;
-    settle();
-    const Bitmap shown = screenWithPictures();
+    const Bitmap shown = screenWithSheetsLetGo({"/early.css"});
     const auto colourAt = [&](int row) { return shown.pixel(350, 10 * row + 5); };
     EXPECT_EQ(colourAt(0), kBlue) << "a later sheet wins";
     EXPECT_EQ(colourAt(1), kBlue) << "an imported sheet";
@@ -478,13 +485,7 @@ TEST_F(Views, ALateImportKeepsItsMedia) {
         "<link rel=stylesheet href=first.css><link rel=stylesheet href=print.css media=print>"
         "<style>div {height: 10px}</style><body style='margin: 0'><div id=wide></div><div id=inner></div>"
         "<div id=screen></div>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/page"));
-    settle();
-    step(2);
-    for (const char* late : {"/wide.css", "/inner.css", "/screen.css"}) server.answers[late].isHeld = false;
-    settle();
-    const Bitmap shown = screenWithPictures();
+    const Bitmap shown = screenWithSheetsLetGo({"/wide.css", "/inner.css", "/screen.css"}, 2);
     EXPECT_NE(shown.pixel(350, 5), kRed) << "an import for a wider screen";
     EXPECT_NE(shown.pixel(350, 15), kRed) << "an import of a sheet for print";
     EXPECT_EQ(shown.pixel(350, 25), kBlue) << "an import for the screen";
