@@ -1,6 +1,7 @@
 #include "platform/PictureDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include <SDL.h>
@@ -11,6 +12,11 @@
 #include "platform/PictureFile.h"
 
 namespace brakkon {
+namespace {
+
+std::atomic<std::uint64_t> abandonedDecodes{0};
+
+}  // namespace
 
 struct PictureDecoder::Request final : Activity {
     Request(PictureDecoder& decoder, std::uint64_t number, Callback<Pictures&> callback)
@@ -98,6 +104,15 @@ std::size_t PictureDecoder::queued() const {
     return queued_.size();
 }
 
+bool PictureDecoder::isDecoding() const {
+    const std::lock_guard hold(lock_);
+    return inHand_ != nullptr;
+}
+
+std::uint64_t PictureDecoder::abandoned() {
+    return abandonedDecodes.load();
+}
+
 bool PictureDecoder::poll() {
     std::uint64_t count = 0;
     const bool isSignalled = signal_ >= 0 && ::read(signal_, &count, sizeof count) == sizeof count;
@@ -176,6 +191,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
                 // Out of memory, say, for this picture: it is refused, and the game goes on.
                 job.pictures.clear();
             }
+            if (job.pictures.empty() && job.stop.stop_requested()) ++abandonedDecodes;
         }
         // Handing it back takes no memory, so it cannot fail.
         {

@@ -62,6 +62,11 @@ public:
     bool isWorking() const override { return unanswered_ > 0; }
     // How many orders wait for the worker, not yet started: for tests.
     std::size_t queued() const;
+    // Whether the worker has an order in hand: for tests.
+    bool isDecoding() const;
+    // How many decodes the workers of all decoders have given up before their last row, since their order
+    // or their decoder ended: for tests, which see by it that an end stops the decode in hand.
+    static std::uint64_t abandoned();
 
 private:
     struct Request;

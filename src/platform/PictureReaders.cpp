@@ -155,6 +155,19 @@ struct JpegSource {
     const std::stop_token* stop;
 };
 
+// libjpeg reports its progress once for each row of blocks that it reads and each scan, also inside
+// jpeg_start_decompress, where a progressive file whose scans are all in hand is read whole without asking
+// for more of it: a stop is seen there as well, and leaves as an error does.
+struct JpegProgress {
+    jpeg_progress_mgr manager;
+    const std::stop_token* stop;
+};
+
+void onJpegProgress(j_common_ptr decoder) {
+    const auto& progress = *reinterpret_cast<const JpegProgress*>(decoder->progress);
+    if (progress.stop->stop_requested()) decoder->err->error_exit(decoder);
+}
+
 constexpr JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
 
 void startJpegSource(j_decompress_ptr /*decoder*/) {}
@@ -195,9 +208,12 @@ void inkToColour(Bitmap& bitmap, int y) {
     }
 }
 
-bool readJpegRows(jpeg_decompress_struct& decoder, JpegErrors& errors, JpegSource& source, Bitmap& bitmap) {
+bool readJpegRows(jpeg_decompress_struct& decoder, JpegErrors& errors, JpegSource& source,
+                  JpegProgress& progress, Bitmap& bitmap) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&decoder);
+    progress.manager.progress_monitor = onJpegProgress;
+    decoder.progress = &progress.manager;
     source.manager.init_source = startJpegSource;
     source.manager.fill_input_buffer = fillJpegSource;
     source.manager.skip_input_data = skipJpegSource;
@@ -247,7 +263,8 @@ std::optional<Bitmap> readJpeg(ByteView file, Size size, const std::stop_token& 
     errors.manager.error_exit = onJpegError;
     errors.manager.output_message = onJpegMessage;
     JpegSource source{{}, file, 0, &stop};
-    if (!readJpegRows(decoder, errors, source, *bitmap)) bitmap.reset();
+    JpegProgress progress{{}, &stop};
+    if (!readJpegRows(decoder, errors, source, progress, *bitmap)) bitmap.reset();
     // The rest of the file, past the last row, is never read.
     jpeg_destroy_decompress(&decoder);
     return bitmap;
