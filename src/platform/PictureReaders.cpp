@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -42,6 +43,7 @@ struct PngReading {
     Bitmap& bitmap;
     const std::stop_token& stop;
     bool hasHeader = false;
+    std::vector<PngPass> passes;
     // Of all passes; none is left once the last row has come.
     std::uint64_t rowsLeft = 0;
 
@@ -61,22 +63,27 @@ void onPngInfo(png_structp png, png_infop info) {
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const bool isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    for (const PngPass& pass : pngPasses(reading.bitmap.width(), reading.bitmap.height(), isInterlaced)) {
-        if (pass.columns > 0) reading.rowsLeft += pass.rows;
+    reading.passes = pngPasses(reading.bitmap.width(), reading.bitmap.height(), isInterlaced);
+    for (const PngPass& pass : reading.passes) {
+        if (!pass.isEmpty()) reading.rowsLeft += pass.rows;
     }
     reading.hasHeader = true;
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(reading.bitmap.width()) * kBytesPerPixel)
         png_error(png, "not four bytes a pixel");
 }
 
-// An interlaced picture fills every row again in each of its passes.
-void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int /*pass*/) {
+// An interlaced picture is given every row in each of its passes: those of the pass with its pixels, and,
+// in the first passes, the rows below them again with the same pixels, to be drawn blocky until the later
+// passes come. Only the pass's own rows count towards the end.
+void onPngRow(png_structp png, png_bytep row, png_uint_32 y, int pass) {
     auto& reading = *static_cast<PngReading*>(png_get_progressive_ptr(png));
     if (reading.stop.stop_requested()) png_error(png, "stopped");
     // The others are rows that this pass leaves as they are.
-    if (!row || y >= static_cast<png_uint_32>(reading.bitmap.height()) || reading.rowsLeft == 0) return;
+    if (!row || y >= static_cast<png_uint_32>(reading.bitmap.height()) || reading.rowsLeft == 0 || pass < 0 ||
+        static_cast<std::size_t>(pass) >= reading.passes.size())
+        return;
     png_progressive_combine_row(png, bytesOf(reading.bitmap, static_cast<int>(y)), row);
-    --reading.rowsLeft;
+    if (reading.passes[static_cast<std::size_t>(pass)].takes(y)) --reading.rowsLeft;
 }
 
 [[noreturn]] void onPngError(png_structp png, png_const_charp /*message*/) {

@@ -11,6 +11,7 @@
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Owned.h"
+#include "platform/Pixel.h"
 #include "platform/Zip.h"
 #include "support/Allocations.h"
 #include "support/Pictures.h"
@@ -147,6 +148,45 @@ TEST(Bitmaps, WhatOtherProgramsWriteIsRead) {
         if (picture.tolerance == 0) {
             EXPECT_EQ(countOf(*read, picture.pixel), picture.size.width * picture.size.height)
                 << picture.what;
+        }
+    }
+}
+
+// Every pixel its own colour and opacity, so that one put in the wrong place or left out shows.
+Bitmap patternedWithAlpha(Size size) {
+    Bitmap picture = patterned(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            std::uint32_t& value = picture.row(y)[static_cast<std::size_t>(x)];
+            value = pixel::of(value & 0xFFFFFF, static_cast<std::uint32_t>(255 - (x * 7 + y * 13) % 200));
+        }
+    }
+    return picture;
+}
+
+TEST(Bitmaps, AnInterlacedPngIsTheSamePictureAsOneWrittenWhole) {
+    // Sizes at which some of the seven passes are empty, and one at which none is.
+    for (const Size size :
+         {Size{1, 1}, Size{2, 3}, Size{3, 9}, Size{5, 2}, Size{8, 8}, Size{41, 29}, Size{7, 300}}) {
+        const Bitmap picture = patternedWithAlpha(size);
+        const std::optional<Bitmap> whole = Bitmap::decode(pngOfPicture(picture));
+        const std::optional<Bitmap> interlaced = Bitmap::decode(pngOfPicture(picture, true));
+        ASSERT_TRUE(whole && interlaced) << size.width << "x" << size.height;
+        EXPECT_EQ(whole->size(), size);
+        int differing = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) differing += interlaced->pixel(x, y) != whole->pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << size.width << "x" << size.height;
+    }
+}
+
+TEST(Bitmaps, APictureCutAtAnyByteIsRefused) {
+    const Bitmap picture = patternedWithAlpha({23, 17});
+    for (const auto& [what, file] : {std::pair{"interlaced png", pngOfPicture(picture, true)},
+                                     std::pair{"png", pngOfPicture(picture)}}) {
+        for (std::size_t length = 0; length < file.size(); ++length) {
+            EXPECT_FALSE(Bitmap::decode(ByteView(file).first(length))) << what << " cut at " << length;
         }
     }
 }
