@@ -10,6 +10,7 @@
 
 #include "base/Object.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
 
 namespace brakkon {
 namespace {
@@ -49,8 +50,7 @@ PictureDecoder::~PictureDecoder() {
 
 std::optional<Size> PictureDecoder::sizeOf(ByteView file) {
     const std::optional<PictureFile> facts = PictureFile::read(file);
-    if (!facts || std::int64_t{facts->size.width} * facts->size.height > Bitmap::kMostOutsidePixels)
-        return std::nullopt;
+    if (!facts) return std::nullopt;
     return facts->size;
 }
 
@@ -155,14 +155,25 @@ void PictureDecoder::watch(std::vector<pollfd>& descriptors) {
 }
 
 PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order, const std::stop_token& stop) {
-    std::optional<Bitmap> picture = Bitmap::decode(*order.file, Bitmap::kMostOutsidePixels, stop);
-    if (!picture || picture->size() != order.size) return {};
+    const std::optional<PictureFile> facts = PictureFile::read(*order.file);
+    if (!facts || facts->size != order.size) return {};
+    // A picture of more pixels than are decoded whole is decoded no larger than it is drawn.
+    Size at = facts->size;
+    if (std::int64_t{at.width} * at.height > Bitmap::kMostOutsidePixels) {
+        Size largest{1, 1};
+        for (const Size drawn : order.drawn) {
+            largest = {std::max(largest.width, drawn.width), std::max(largest.height, drawn.height)};
+        }
+        at = {std::min(largest.width, at.width), std::min(largest.height, at.height)};
+    }
+    std::optional<Bitmap> picture = picture::readPicture(*order.file, *facts, at, stop);
+    if (!picture) return {};
     Pictures pictures;
     for (std::size_t i = 0; i < order.drawn.size(); ++i) {
         if (stop.stop_requested()) return {};
         const bool isLast = i + 1 == order.drawn.size();
-        pictures.push_back(isLast && order.drawn[i] == order.size ? std::move(*picture)
-                                                                  : picture->scaled(order.drawn[i]));
+        pictures.push_back(isLast && order.drawn[i] == picture->size() ? std::move(*picture)
+                                                                       : picture->scaled(order.drawn[i]));
     }
     return pictures;
 }

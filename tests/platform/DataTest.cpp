@@ -11,6 +11,8 @@
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Owned.h"
+#include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
 #include "platform/Pixel.h"
 #include "platform/Zip.h"
 #include "support/Allocations.h"
@@ -178,6 +180,52 @@ TEST(Bitmaps, AnInterlacedPngIsTheSamePictureAsOneWrittenWhole) {
             for (int x = 0; x < size.width; ++x) differing += interlaced->pixel(x, y) != whole->pixel(x, y);
         }
         EXPECT_EQ(differing, 0) << size.width << "x" << size.height;
+    }
+}
+
+// The largest difference in any channel of any pixel.
+int mostDifference(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                most = std::max(most, std::abs(static_cast<int>(one.pixel(x, y) >> shift & 0xFF) -
+                                               static_cast<int>(other.pixel(x, y) >> shift & 0xFF)));
+            }
+        }
+    }
+    return most;
+}
+
+TEST(Bitmaps, ATallPictureOfMorePixelsThanAreReadWholeIsReadAtTheSizeDrawn) {
+    struct Case {
+        std::string what;
+        Bytes file;
+        int tolerance;
+    };
+    std::vector<Case> cases;
+    for (const Size size : {Size{720, 5900}, Size{750, 5600}, Size{1080, 3884}}) {
+        const Bitmap picture = patterned(size);
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        cases.push_back({"png of " + name, pngOfPicture(picture), 2});
+        cases.push_back({"jpeg of " + name, jpegOfPicture(picture, false, 95), 6});
+    }
+    cases.push_back({"progressive jpeg", jpegOfPicture(patterned({720, 5900}), true, 95), 6});
+    for (const Case& test : cases) {
+        const std::optional<PictureFile> header = PictureFile::read(test.file);
+        ASSERT_TRUE(header) << test.what;
+        const Size own = header->size;
+        ASSERT_GT(std::int64_t{own.width} * own.height, Bitmap::kMostOutsidePixels) << test.what;
+        EXPECT_FALSE(picture::readPicture(test.file, *header, own, {})) << test.what;
+        const Bitmap whole = Bitmap::decode(test.file).value();
+        // As a page draws it, and squeezed to a size of another shape.
+        for (const Size at : {Size{712, own.height * 712 / own.width}, Size{97, 1500}}) {
+            const std::optional<Bitmap> read = picture::readPicture(test.file, *header, at, {});
+            ASSERT_TRUE(read) << test.what;
+            EXPECT_EQ(read->size(), at);
+            EXPECT_LE(mostDifference(*read, whole.scaled(at)), test.tolerance)
+                << test.what << " at " << at.width;
+        }
     }
 }
 

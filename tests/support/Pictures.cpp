@@ -189,7 +189,8 @@ Bitmap patterned(Size size) {
         for (int x = 0; x < size.width; ++x) {
             const auto red = static_cast<std::uint32_t>(x * 255 / std::max(size.width - 1, 1));
             const auto green = static_cast<std::uint32_t>(y * 255 / std::max(size.height - 1, 1));
-            const auto blue = static_cast<std::uint32_t>((x + 3 * y) % 256);
+            const auto blue =
+                static_cast<std::uint32_t>((x + y) * 255 / std::max(size.width + size.height - 2, 1));
             picture.row(y)[static_cast<std::size_t>(x)] = 0xFF000000 | red << 16 | green << 8 | blue;
         }
     }
