@@ -51,7 +51,7 @@ std::vector<files::Path> receiptFiles() {
     return found;
 }
 
-// Rewrites a player's one waiting receipt as a file of the first release: under the player's number, and
+// Rewrites a player's one waiting receipt as a file of earlier versions: under the player's number, and
 // without the product's code as well when asked.
 void makeItAnOldFile(int wid, bool hasProductCode) {
     const std::vector<files::Path> kept = receiptFiles();
@@ -65,6 +65,13 @@ void makeItAnOldFile(int wid, bool hasProductCode) {
     ASSERT_TRUE(files::replace(old, asBytes(JsonValue::object(members).dump())));
 }
 
+// Cuts a file in half, as a write cut short would, and gives back what it held.
+Bytes spoil(const files::Path& file) {
+    const Bytes content = files::read(file).value();
+    files::replace(file, ByteView(content).first(content.size() / 2));
+    return content;
+}
+
 struct Charge : ShopFixture {
     void open(ChargeTab tab) {
         navigator().openChargePage(tab);
@@ -74,6 +81,27 @@ struct Charge : ShopFixture {
     void payFor(const std::string& price) {
         game->tapText(price);
         game->tapText("구매");
+    }
+
+    // Pays on an open gem page, and the service's answer never comes: the receipt waits.
+    void payAndLeaveUnanswered(const std::string& price) {
+        server().faults().refuse("recharge", -202, 4);
+        payFor(price);
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+    }
+
+    // Closes the box that tells of a payment, whichever it is.
+    void closeABox() {
+        ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
+        game->tapText("확인");
+        game->step();
+    }
+
+    void expectNothingLeftToClaim() {
+        EXPECT_TRUE(receiptFiles().empty());
+        open(ChargeTab::Cash);
+        game->advance(2s);
+        EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
     }
 
     // Pays on an open gem page with a receipt waiting in storage: storage is away at the tap, so the waiting
@@ -430,9 +458,7 @@ TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
 // away, which the end of that run writes. Each is credited once.
 TEST_F(Charge, ThreeReceiptsOfOnePlayerOutliveTwoRestarts) {
     open(ChargeTab::Cash);
-    server().faults().refuse("recharge", -202, 4);
-    payFor("5000");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    payAndLeaveUnanswered("5000");
     game->advance(2s);
     payBesideAWaitingReceipt("5000");
     EXPECT_EQ(receiptFiles().size(), 2u);
@@ -455,39 +481,27 @@ TEST_F(Charge, ThreeReceiptsOfOnePlayerOutliveTwoRestarts) {
         game->advance(2s);
     }
     EXPECT_EQ(account().gems, 465);
-    EXPECT_TRUE(receiptFiles().empty());
-    open(ChargeTab::Cash);
-    game->advance(2s);
-    EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+    expectNothingLeftToClaim();
 }
 
-// A receipt that the first release kept, under the player's number and with or without the product's code,
+// A receipt that an earlier version kept, under the player's number and with or without the product's code,
 // is credited as any other, beside a receipt paid later, and its file goes once it is.
-TEST_F(Charge, AReceiptInAFileOfTheFirstReleaseIsCreditedOnceAndRemoved) {
+TEST_F(Charge, AReceiptInAFileOfAnEarlierVersionIsCreditedOnceAndRemoved) {
     int gems = account().gems;
     for (const bool hasProductCode : {true, false}) {
         SCOPED_TRACE(hasProductCode);
         open(ChargeTab::Cash);
-        server().faults().refuse("recharge", -202, 4);
-        payFor("5000");
-        expectBox("요청을 처리하지 못했습니다.(-202)");
+        payAndLeaveUnanswered("5000");
         makeItAnOldFile(wid, hasProductCode);
         game->advance(2s);
         payBesideAWaitingReceipt("10000");
 
         startInLobby();
-        ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
-        game->tapText("확인");
-        game->step();
+        closeABox();
         open(ChargeTab::Cash);
-        ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
-        game->tapText("확인");
-        game->step();
+        closeABox();
         EXPECT_EQ(account().gems, gems += 55 + 120);
-        EXPECT_TRUE(receiptFiles().empty());
-        open(ChargeTab::Cash);
-        game->advance(2s);
-        EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+        expectNothingLeftToClaim();
     }
 }
 
@@ -495,18 +509,13 @@ TEST_F(Charge, AReceiptInAFileOfTheFirstReleaseIsCreditedOnceAndRemoved) {
 // beside it, and the first is credited once its file reads again.
 TEST_F(Charge, AWaitingReceiptThatCannotBeReadIsKeptBesideTheNext) {
     open(ChargeTab::Cash);
-    server().faults().refuse("recharge", -202, 4);
-    payFor("5000");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    payAndLeaveUnanswered("5000");
     const files::Path waiting = receiptFiles().at(0);
-    const Bytes content = files::read(waiting).value();
-    files::replace(waiting, ByteView(content).first(content.size() / 2));
+    const Bytes content = spoil(waiting);
     const Bytes spoilt = files::read(waiting).value();
     game->advance(2s);
 
-    server().faults().refuse("recharge", -202, 4);
-    payFor("5000");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    payAndLeaveUnanswered("5000");
     EXPECT_EQ(sent("checkrecharge").size(), 2u) << "nothing seemed to wait";
     EXPECT_EQ(receiptFiles().size(), 2u);
     open(ChargeTab::Cash);
@@ -525,13 +534,15 @@ TEST_F(Charge, AWaitingReceiptThatCannotBeReadIsKeptBesideTheNext) {
 // restarts three times: a receipt paid beside a waiting one, one paid while storage was away, and one paid
 // while a waiting one could not be read. Every gem arrives, and none twice.
 TEST_F(Charge, EveryGemOfEightPaymentsArrivesWhateverStorageDoes) {
-    const auto bought = [](int gems) {
-        return fmt::format("보석 {}개을\n성공적으로 구매 하였습니다.", gems);
+    const auto bought = [](int gems) { return boughtMessage(fmt::format("보석 {}개", gems)); };
+    // A payment whose gems come at once.
+    const auto buy = [&](const std::string& price, int gems) {
+        game->advance(2s);
+        payFor(price);
+        expectBox(bought(gems));
     };
     open(ChargeTab::Cash);
-    server().faults().refuse("recharge", -202, 4);
-    payFor("5000");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    payAndLeaveUnanswered("5000");
     game->advance(2s);
     payBesideAWaitingReceipt("5000");
 
@@ -539,39 +550,25 @@ TEST_F(Charge, EveryGemOfEightPaymentsArrivesWhateverStorageDoes) {
     expectBox(kBought55);
     open(ChargeTab::Cash);
     expectBox(kBought55);
-    game->advance(2s);
-    payFor("50000");
-    expectBox(bought(700));
-    game->advance(2s);
-    payFor("30000");
-    expectBox(bought(390));
+    buy("50000", 700);
+    buy("30000", 390);
     game->advance(2s);
     payWhileStorageIsAway("5000");
 
     startInLobby();
     expectBox(kBought55);
     open(ChargeTab::Cash);
-    server().faults().refuse("recharge", -202, 4);
-    payFor("10000");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    payAndLeaveUnanswered("10000");
     const files::Path waiting = receiptFiles().at(0);
-    const Bytes content = files::read(waiting).value();
-    files::replace(waiting, ByteView(content).first(content.size() / 2));
-    game->advance(2s);
-    payFor("10000");
-    expectBox(bought(120));
-    game->advance(2s);
-    payFor("30000");
-    expectBox(bought(390));
+    const Bytes content = spoil(waiting);
+    buy("10000", 120);
+    buy("30000", 390);
     files::replace(waiting, content);
 
     startInLobby();
     expectBox(bought(120));
     EXPECT_EQ(account().gems, 300 + 1885);
-    EXPECT_TRUE(receiptFiles().empty());
-    open(ChargeTab::Cash);
-    game->advance(2s);
-    EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+    expectNothingLeftToClaim();
 }
 
 // What an older resource set may have left where a receipt belongs.
@@ -653,6 +650,16 @@ struct Events : ShopFixture {
         game->tap({bounds.center().x, bounds.bottom() + 30});
     }
 
+    // Buys the small pack on the offer, and the service's answer never comes: the receipt waits.
+    void leaveTheSmallPackUnanswered() {
+        openOffer();
+        server().faults().refuse("recharge", -202, 4);
+        tapOffer("BONUS1");
+        game->tapText("확인");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+    }
+
     // Claimed by the tap, or already on its way when the tap comes, as the game's start sends it.
     void claimAKeptReceipt(bool isOnItsWay) {
         openOffer();
@@ -715,12 +722,7 @@ TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer)
 
 // Only one of the two packs may be bought: a kept receipt of the other uses up the offer as well.
 TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
-    openOffer();
-    server().faults().refuse("recharge", -202, 4);
-    tapOffer("BONUS1");
-    game->tapText("확인");
-    game->tapText("구매");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    leaveTheSmallPackUnanswered();
     tapOffer("BONUS2");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
@@ -728,15 +730,10 @@ TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
     EXPECT_EQ(account().gems, 400);
 }
 
-// The first release kept a receipt without the product's code, so it is of no pack that can be told: the
+// An earlier version kept a receipt without the product's code, so it is of no pack that can be told: the
 // offer stays, to be bought or closed.
 TEST_F(Events, AnOldReceiptWithoutAProductCodeLeavesTheOfferOpen) {
-    openOffer();
-    server().faults().refuse("recharge", -202, 4);
-    tapOffer("BONUS1");
-    game->tapText("확인");
-    game->tapText("구매");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    leaveTheSmallPackUnanswered();
     makeItAnOldFile(wid, false);
     tapOffer("BONUS2");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");

@@ -32,7 +32,7 @@ constexpr int kMostFilesOfAnOrder = 64;
 
 // A receipt's file is named by its buyer and its order, "<wid>-<sid>.json", and "<wid>-<sid>-<n>.json" when
 // something else stands there already; numbers and a dash are a name that every storage takes as it is. The
-// first release named a player's one file by the buyer alone, "<wid>.json".
+// earlier versions named a player's one file by the buyer alone, "<wid>.json".
 std::string nameOf(const Receipt& receipt, int copy) {
     return copy == 1 ? fmt::format("{}/{}-{}.json", URLs::RECEIPT_FOLDER, receipt.wid, receipt.sid)
                      : fmt::format("{}/{}-{}-{}.json", URLs::RECEIPT_FOLDER, receipt.wid, receipt.sid, copy);
