@@ -1,6 +1,9 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +13,9 @@
 
 namespace brakkon::files {
 namespace {
+
+// How a draft of `replace` ends, after the name of its file and the number of its process.
+constexpr std::string_view kDraftEnd = ".part";
 
 void closeStream(std::FILE* stream) {
     std::fclose(stream);
@@ -46,10 +52,21 @@ std::optional<Bytes> read(const Path& file) {
 
 bool replace(const Path& file, ByteView content) {
     // Two windows may share one folder, so each process has a draft of its own.
-    const Path draft = file.string() + "." + std::to_string(getpid()) + ".part";
+    const Path draft = file.string() + "." + std::to_string(getpid()) + std::string(kDraftEnd);
     if (write(draft, "wbe", content) && move(draft, file)) return true;
     files::remove(draft);
     return false;
+}
+
+std::optional<Path> placeOfDraft(const Path& draft) {
+    std::string name = draft.filename().string();
+    if (!name.ends_with(kDraftEnd)) return std::nullopt;
+    name.resize(name.size() - kDraftEnd.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size() ||
+        !std::ranges::all_of(name.substr(dot + 1), [](char each) { return each >= '0' && each <= '9'; }))
+        return std::nullopt;
+    return draft.parent_path() / name.substr(0, dot);
 }
 
 bool append(const Path& file, ByteView content) {

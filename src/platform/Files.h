@@ -17,6 +17,9 @@ std::optional<Bytes> read(const Path& file);
 // Makes the missing folders, writes beside the file and renames, so that a crash leaves the old content
 // or the new one.
 bool replace(const Path& file, ByteView content);
+// The file that a draft of `replace` was to become, when a crash came before its rename; nothing for a file
+// that is not such a draft.
+std::optional<Path> placeOfDraft(const Path& draft);
 bool append(const Path& file, ByteView content);
 bool move(const Path& from, const Path& to);
 bool remove(const Path& file);

@@ -505,6 +505,25 @@ TEST_F(Charge, AReceiptInAFileOfAnEarlierVersionIsCreditedOnceAndRemoved) {
     }
 }
 
+// The game was cut off after it had written a receipt beside its place and before the rename, in this
+// version or an earlier one: the draft is all there is of the receipt, and the next start credits it once.
+TEST_F(Charge, AReceiptWhoseWriteWasCutBeforeItsRenameIsCreditedOnce) {
+    int gems = account().gems;
+    for (const bool isOfAnEarlierVersion : {false, true}) {
+        SCOPED_TRACE(isOfAnEarlierVersion);
+        open(ChargeTab::Cash);
+        payAndLeaveUnanswered("5000");
+        if (isOfAnEarlierVersion) makeItAnOldFile(wid, true);
+        const files::Path kept = receiptFiles().at(0);
+        std::filesystem::rename(kept, kept.string() + ".4321.part");
+
+        startInLobby();
+        expectBox(kBought55);
+        EXPECT_EQ(account().gems, gems += 55);
+        expectNothingLeftToClaim();
+    }
+}
+
 // A waiting receipt whose file cannot be read is neither replaced nor removed: the next receipt is kept
 // beside it, and the first is credited once its file reads again.
 TEST_F(Charge, AWaitingReceiptThatCannotBeReadIsKeptBesideTheNext) {

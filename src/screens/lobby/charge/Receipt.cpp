@@ -39,7 +39,8 @@ std::string nameOf(const Receipt& receipt, int copy) {
 }
 
 bool isOfPlayer(const files::Path& file, int wid) {
-    const std::string name = file.filename().string();
+    // A game cut off between the write of a receipt and its rename leaves only the draft: it is the receipt.
+    const std::string name = files::placeOfDraft(file).value_or(file).filename().string();
     const std::string player = std::to_string(wid);
     return name.ends_with(".json") && (name == player + ".json" || name.starts_with(player + '-'));
 }
