@@ -328,7 +328,9 @@ TEST(Bitmaps, AGifCutOrOutOfProportionIsRefused) {
         ASSERT_TRUE(std::equal(alone.begin(), alone.end() - 1, followed.begin()));
         const Bitmap drawn = drawnGif(screen, picture);
         for (std::size_t length = 0; length < followed.size(); ++length) {
-            const std::optional<Bitmap> read = Bitmap::decode(ByteView(followed).first(length));
+            // A copy of its own, so that a byte read past the cut is read past the end.
+            const std::optional<Bitmap> read =
+                Bitmap::decode(Bytes(followed.begin(), followed.begin() + std::ptrdiff_t(length)));
             if (length < alone.size()) {
                 EXPECT_FALSE(read) << "cut at " << length;
             } else {
@@ -368,6 +370,9 @@ TEST(Bitmaps, AGifCutOrOutOfProportionIsRefused) {
     Bytes outside = handMade(1, 2, 0, 0x80);
     outside[22] = 1;  // the picture's place down: below a screen of one pixel
     EXPECT_FALSE(PictureFile::read(outside));
+    Bytes followedByNoBlock = handMade(1, 2, 0, 0x80);
+    followedByNoBlock.back() = 0x99;
+    EXPECT_FALSE(PictureFile::read(followedByNoBlock));
 }
 
 TEST(Bitmaps, APictureCutAtAnyByteIsRefused) {
