@@ -24,9 +24,10 @@ public:
     // more: decoding it would take hundreds of megabytes.
     static constexpr std::int64_t kMostOutsidePixels = std::int64_t{2048} * 2048;
 
-    // Reads a PNG or a JPEG that is whole and whose data can fill the size it claims, and no more
-    // (PictureFile), and that claims no more than `mostPixels`; anything else gives nothing, and takes no
-    // pixel memory. A stop that is requested while it is read gives nothing too, before the next row.
+    // Reads a PNG, a JPEG or a GIF (its first picture) that is whole and whose data can fill the size it
+    // claims, and no more (PictureFile), and that claims no more than `mostPixels`; anything else gives
+    // nothing, and takes no pixel memory. A stop that is requested while it is read gives nothing too, before
+    // the next row.
     static std::optional<Bitmap> decode(ByteView file,
                                         std::int64_t mostPixels = std::numeric_limits<std::int64_t>::max(),
                                         const std::stop_token& stop = {});

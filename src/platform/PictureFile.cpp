@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint32_t kMaxSide = 8192;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
+constexpr std::string_view kGifSignatures[] = {"GIF87a", "GIF89a"};
 
 // A PNG chunk: its length, type and check take 12 bytes besides its data, and no length is above 2^31 - 1.
 constexpr std::size_t kChunkFrame = 12;
@@ -38,6 +39,34 @@ constexpr int kMaxSampling = 4;
 // A block's 64 coefficients take 27 bits each at most, with a 0 stuffed after every 0xFF, and a restart
 // marker after it.
 constexpr std::uint64_t kMostCodedPerBlock = 512;
+
+// A GIF's screen follows its signature: its width and height, a field that says whether a table of colours
+// follows and how large it is, and two bytes more.
+constexpr std::size_t kGifScreenAt = 6;
+constexpr std::size_t kGifScreen = 7;
+constexpr std::uint8_t kGifHasColours = 0x80;
+constexpr std::uint8_t kGifExtension = 0x21;
+constexpr std::uint8_t kGifPicture = 0x2C;
+constexpr std::uint8_t kGifEnd = 0x3B;
+// A picture's place on the screen, its size and a field like the screen's, after the byte that starts it.
+constexpr std::size_t kGifPictureFields = 9;
+// The smallest number of bits that its codes start from, which the format bounds.
+constexpr std::uint8_t kLeastLzwCodeBits = 2;
+constexpr std::uint8_t kMostLzwCodeBits = 8;
+// LZW's codes have 12 bits at most, and the longest run of pixels that one stands for is 4096 long: three
+// bytes of them fill 8192 pixels at most.
+constexpr std::uint64_t kMostLzwPixels = 8192;
+constexpr std::uint64_t kMostLzwPixelsBytes = 3;
+// And each code stands for one pixel at least: with the codes that clear its table now and then, no encoder
+// needs two bytes for each pixel, and a little more for the smallest pictures.
+constexpr std::uint64_t kMostLzwBytesPerPixel = 2;
+constexpr std::uint64_t kLzwOverhead = 1024;
+
+// 0 beyond the end of the file.
+std::uint32_t littleEndian16(ByteView file, std::size_t offset) {
+    if (offset + 2 > file.size()) return 0;
+    return std::uint32_t{file[offset]} | std::uint32_t{file[offset + 1]} << 8;
+}
 
 // 0 beyond the end of the file.
 std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length) {
@@ -217,6 +246,68 @@ std::optional<PictureFile> readJpeg(ByteView file) {
     return PictureFile{PictureFile::Kind::Jpeg, frame->size};
 }
 
+// The bytes of the table of colours that a GIF's field announces, if it announces one.
+std::size_t gifColours(std::uint8_t field) {
+    return (field & kGifHasColours) != 0 ? std::size_t{3} << ((field & 7) + 1) : 0;
+}
+
+// Where the sub-blocks that start at `at` end, after the empty one that closes them, which must be inside
+// the file; `data` grows by the bytes that they hold.
+std::optional<std::size_t> endOfSubBlocks(ByteView file, std::size_t at, std::uint64_t& data) {
+    for (;;) {
+        if (at >= file.size()) return std::nullopt;
+        const std::size_t length = file[at++];
+        if (length == 0) return at;
+        if (file.size() - at < length) return std::nullopt;
+        data += length;
+        at += length;
+    }
+}
+
+// Only the first picture is drawn, so the walk ends with its data: the blocks before it must follow each
+// other inside the file, it must lie on the screen and have colours, and its data must be whole, with the
+// byte after it that says what comes next, and hold enough codes for its pixels and no more than they need.
+std::optional<PictureFile> readGif(ByteView file) {
+    if (file.size() < kGifScreenAt + kGifScreen) return std::nullopt;
+    const std::uint32_t width = littleEndian16(file, kGifScreenAt);
+    const std::uint32_t height = littleEndian16(file, kGifScreenAt + 2);
+    if (!isSensible(width, height)) return std::nullopt;
+    bool hasColours = (file[kGifScreenAt + 4] & kGifHasColours) != 0;
+    std::size_t at = kGifScreenAt + kGifScreen + gifColours(file[kGifScreenAt + 4]);
+    for (;;) {
+        if (at + 1 >= file.size()) return std::nullopt;
+        const std::uint8_t block = file[at++];
+        if (block == kGifPicture) break;
+        // An end before any picture, or what is no block at all.
+        if (block != kGifExtension) return std::nullopt;
+        std::uint64_t described = 0;
+        const std::optional<std::size_t> end = endOfSubBlocks(file, at + 1, described);
+        if (!end) return std::nullopt;
+        at = *end;
+    }
+    if (file.size() - at < kGifPictureFields) return std::nullopt;
+    const std::uint64_t left = littleEndian16(file, at);
+    const std::uint64_t top = littleEndian16(file, at + 2);
+    const std::uint64_t columns = littleEndian16(file, at + 4);
+    const std::uint64_t rows = littleEndian16(file, at + 6);
+    const std::uint8_t field = file[at + 8];
+    if (columns == 0 || rows == 0 || left + columns > width || top + rows > height) return std::nullopt;
+    hasColours = hasColours || (field & kGifHasColours) != 0;
+    at += kGifPictureFields + gifColours(field);
+    if (!hasColours || at >= file.size() || file[at] < kLeastLzwCodeBits || file[at] > kMostLzwCodeBits)
+        return std::nullopt;
+    std::uint64_t data = 0;
+    const std::optional<std::size_t> end = endOfSubBlocks(file, at + 1, data);
+    if (!end || *end >= file.size()) return std::nullopt;
+    const std::uint8_t next = file[*end];
+    if (next != kGifExtension && next != kGifPicture && next != kGifEnd) return std::nullopt;
+    const std::uint64_t pixels = columns * rows;
+    if (kMostLzwPixelsBytes * pixels > kMostLzwPixels * data ||
+        data > kMostLzwBytesPerPixel * pixels + kLzwOverhead)
+        return std::nullopt;
+    return PictureFile{PictureFile::Kind::Gif, {static_cast<int>(width), static_cast<int>(height)}};
+}
+
 }  // namespace
 
 std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool isInterlaced) {
@@ -230,8 +321,8 @@ std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool i
     for (const Step& step :
          isInterlaced ? std::span<const Step>(kInterlaced) : std::span<const Step>(kWhole)) {
         passes.push_back({width > step.left ? divideUp(width - step.left, step.across) : 0,
-                          height > step.top ? divideUp(height - step.top, step.down) : 0, step.top,
-                          step.down});
+                          height > step.top ? divideUp(height - step.top, step.down) : 0, step.left,
+                          step.across, step.top, step.down});
     }
     return passes;
 }
@@ -239,6 +330,9 @@ std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool i
 std::optional<PictureFile> PictureFile::read(ByteView file) {
     if (asText(file).starts_with(kPngSignature)) return readPng(file);
     if (asText(file).starts_with(kJpegSignature)) return readJpeg(file);
+    for (const std::string_view signature : kGifSignatures) {
+        if (asText(file).starts_with(signature)) return readGif(file);
+    }
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-// What a PNG or JPEG file says of itself, read from its structure alone, before a decoder sees it.
+// What a PNG, JPEG or GIF file says of itself, read from its structure alone, before a decoder sees it.
 //
 // The decoders trust a file too far: one that is cut off is read on past its end as if it went on (a PNG
 // cut inside a chunk never ends), the pixels that a header claims are taken before the data that must
@@ -16,11 +16,13 @@
 namespace brakkon {
 
 struct PictureFile {
-    enum class Kind { Png, Jpeg };
+    enum class Kind { Png, Jpeg, Gif };
 
-    // Nothing for a file that is neither, that ends before its last chunk or marker does, whose size is
+    // Nothing for a file of none of these kinds, that ends before its last chunk or marker does (a GIF:
+    // before the end of its first picture's data, and the byte that says what follows it), whose size is
     // beyond what the game draws, whose data is too short to fill that size or longer than any encoder
-    // needs for it, or that is coded in a way that the game's pictures never are.
+    // needs for it, or that is coded in a way that the game's pictures never are. A GIF's size is that of
+    // its screen, on which its first picture must lie.
     static std::optional<PictureFile> read(ByteView file);
 
     Kind kind;
@@ -28,11 +30,15 @@ struct PictureFile {
 };
 
 // A pass over a PNG's pixels: one over all of them, or each of the seven of an interlaced one, which take
-// every so many pixels across and down from a start. A pass of a small picture can be empty.
+// every so many pixels across and down from a start. A pass of a small picture can be empty. Together the
+// passes take each pixel of the picture once.
 struct PngPass {
     std::uint64_t columns;
     std::uint64_t rows;
-    // The first of the picture's rows that it takes, and every how many after it.
+    // The first of the picture's columns that it takes, and every how many after it.
+    std::uint64_t left;
+    std::uint64_t across;
+    // The same of its rows.
     std::uint64_t top;
     std::uint64_t down;
 

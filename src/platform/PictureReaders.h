@@ -1,5 +1,5 @@
-// The pixels of a PNG or a JPEG whose structure has been walked (PictureFile), read row by row so that a
-// decode can be abandoned between two rows, and read no further than the last row: data that follows it is
+// The pixels of a PNG, a JPEG or a GIF whose structure has been walked (PictureFile), read row by row so that
+// a decode can be abandoned between two rows, and read no further than the last row: data that follows it is
 // never inflated or decoded. They are called from any thread, and touch nothing but what they are given.
 #pragma once
 
@@ -15,8 +15,9 @@ namespace brakkon::picture {
 // The picture at `at`, which is its own size or smaller (either side on its own), when `at` has no more
 // pixels than Bitmap::kMostOutsidePixels: so a tall picture drawn narrower than it is can be read, however
 // many pixels it has itself, and its whole is never held. A JPEG is decoded at the smallest eighth of its
-// size that covers `at`, a PNG's rows are shrunk as they come; an interlaced PNG, whose passes come back to
-// every row, is read whole and shrunk only when its own size is within the limit.
+// size that covers `at`, a PNG's or a GIF's rows are shrunk as they come; the passes of an interlaced one
+// each bring pixels from all over it, which are added into the pixels of `at` that cover them. A GIF is its
+// first picture, on its screen.
 //
 // Nothing when the file does not decode to exactly the size of its header, when the decoder finds it
 // spoilt, when memory runs out, or when a stop is requested before the last row.

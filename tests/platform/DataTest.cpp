@@ -229,6 +229,152 @@ TEST(Bitmaps, ATallPictureOfMorePixelsThanAreReadWholeIsReadAtTheSizeDrawn) {
     }
 }
 
+// Interlaced pictures shrunk as they are drawn: each pass brings pixels from all over the picture.
+TEST(Bitmaps, AShrunkInterlacedPictureIsTheSameAsOneWrittenWhole) {
+    struct Case {
+        std::string what;
+        Bytes whole;
+        Bytes interlaced;
+        std::vector<Size> drawn;
+    };
+    std::vector<Case> cases;
+    for (const auto& [size, drawn] : std::vector<std::pair<Size, std::vector<Size>>>{
+             {{3, 9}, {{2, 4}, {1, 1}}}, {{41, 29}, {{13, 7}, {40, 28}}}, {{7, 300}, {{3, 101}}}}) {
+        const Bitmap picture = patternedWithAlpha(size);
+        cases.push_back({"png", pngOfPicture(picture), pngOfPicture(picture, true), drawn});
+    }
+    // Over the most pixels that are read whole: the passes are never combined.
+    const Bitmap tall = patterned({720, 5900});
+    cases.push_back({"tall png", pngOfPicture(tall), pngOfPicture(tall, true), {{712, 5834}, {97, 1500}}});
+    // A GIF's picture within its screen, with the screen's transparent rows and columns around it.
+    const Size screen{720, 5900};
+    const GifPicture banner = gifPicture({10, 20}, {700, 5800}, false, 7);
+    GifPicture interlacedBanner = banner;
+    interlacedBanner.isInterlaced = true;
+    cases.push_back(
+        {"tall gif", gifOf(screen, {banner}), gifOf(screen, {interlacedBanner}), {{712, 5834}, {97, 1500}}});
+    cases.push_back({"tall gif as png",
+                     pngOfPicture(drawnGif(screen, banner)),
+                     gifOf(screen, {interlacedBanner}),
+                     {{712, 5834}}});
+    for (const Case& test : cases) {
+        const std::optional<PictureFile> whole = PictureFile::read(test.whole);
+        const std::optional<PictureFile> interlaced = PictureFile::read(test.interlaced);
+        ASSERT_TRUE(whole && interlaced) << test.what;
+        for (const Size at : test.drawn) {
+            const std::optional<Bitmap> fromWhole = picture::readPicture(test.whole, *whole, at, {});
+            const std::optional<Bitmap> fromPasses =
+                picture::readPicture(test.interlaced, *interlaced, at, {});
+            ASSERT_TRUE(fromWhole && fromPasses) << test.what << " at " << at.width;
+            EXPECT_EQ(fromPasses->size(), at);
+            EXPECT_EQ(mostDifference(*fromPasses, *fromWhole), 0) << test.what << " at " << at.width;
+        }
+    }
+    // Cut anywhere, it is refused, whether the walk or the reading finds it.
+    const Bytes& file = cases[3].interlaced;
+    const PictureFile own = PictureFile::read(file).value();
+    for (std::size_t length = 0; length < file.size();
+         length += length + 64 < file.size() ? file.size() / 97 + 1 : 1) {
+        const ByteView cut = ByteView(file).first(length);
+        const std::optional<PictureFile> header = PictureFile::read(cut);
+        EXPECT_FALSE(header && picture::readPicture(cut, *header, {712, 5834}, {})) << "cut at " << length;
+    }
+    EXPECT_EQ(own.size, (Size{720, 5900}));
+}
+
+TEST(Bitmaps, AGifIsItsFirstPictureOnItsScreen) {
+    struct Case {
+        std::string what;
+        Size screen;
+        std::vector<GifPicture> pictures;
+    };
+    const Size screen{37, 23};
+    GifPicture later = gifPicture({0, 0}, screen);
+    std::ranges::fill(later.codes, 200);
+    const std::vector<Case> cases = {
+        {"plain", screen, {gifPicture({0, 0}, screen)}},
+        {"interlaced", screen, {gifPicture({0, 0}, screen, true)}},
+        // Some of the four passes are empty.
+        {"one interlaced row", {5, 1}, {gifPicture({0, 0}, {5, 1}, true)}},
+        {"three interlaced rows", {3, 3}, {gifPicture({0, 0}, {3, 3}, true)}},
+        {"transparent", screen, {gifPicture({0, 0}, screen, false, 12)}},
+        {"on a larger screen", screen, {gifPicture({5, 3}, {20, 11}, true, 9)}},
+        {"with a later picture over it", screen, {gifPicture({5, 3}, {20, 11}, false, 9), later}},
+    };
+    for (const Case& test : cases) {
+        const Bytes file = gifOf(test.screen, test.pictures);
+        const std::optional<PictureFile> header = PictureFile::read(file);
+        ASSERT_TRUE(header) << test.what;
+        EXPECT_EQ(header->kind, PictureFile::Kind::Gif);
+        EXPECT_EQ(header->size, test.screen);
+        const std::optional<Bitmap> read = Bitmap::decode(file);
+        ASSERT_TRUE(read) << test.what;
+        const Bitmap drawn = drawnGif(test.screen, test.pictures.front());
+        EXPECT_EQ(mostDifference(*read, drawn), 0) << test.what;
+    }
+}
+
+// Cut, it is refused up to the end of its first picture's data and what says that more follows; claiming
+// more pixels than its data can hold, or holding far more data than its pixels need, it is refused before
+// anything is decoded.
+TEST(Bitmaps, AGifCutOrOutOfProportionIsRefused) {
+    const Size screen{23, 17};
+    const GifPicture first = gifPicture({2, 1}, {19, 15}, true, 4);
+    for (const bool isInterlaced : {false, true}) {
+        GifPicture picture = first;
+        picture.isInterlaced = isInterlaced;
+        const Bytes alone = gifOf(screen, {picture});
+        const Bytes followed = gifOf(screen, {picture, gifPicture({0, 0}, screen)});
+        ASSERT_TRUE(std::equal(alone.begin(), alone.end() - 1, followed.begin()));
+        const Bitmap drawn = drawnGif(screen, picture);
+        for (std::size_t length = 0; length < followed.size(); ++length) {
+            // A copy of its own, so that a byte read past the cut is read past the end.
+            const std::optional<Bitmap> read =
+                Bitmap::decode(Bytes(followed.begin(), followed.begin() + std::ptrdiff_t(length)));
+            if (length < alone.size()) {
+                EXPECT_FALSE(read) << "cut at " << length;
+            } else {
+                ASSERT_TRUE(read) << "cut at " << length;
+                EXPECT_EQ(mostDifference(*read, drawn), 0) << "cut at " << length;
+            }
+        }
+    }
+
+    // A screen and picture of 1 by 1 with two colours, as an encoder writes it, but for what each case
+    // changes.
+    const auto handMade = [](int side, std::uint8_t codeBits, std::size_t dataBlocks, std::uint8_t field) {
+        const auto low = static_cast<std::uint8_t>(side & 0xFF);
+        const auto high = static_cast<std::uint8_t>(side >> 8);
+        Bytes file = bytesOf("GIF89a");
+        file.insert(file.end(), {low, high, low, high, field, 0, 0});
+        if (field != 0) file.insert(file.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF});
+        file.insert(file.end(), {0x2C, 0, 0, 0, 0, low, high, low, high, 0, codeBits});
+        for (std::size_t block = 0; block < dataBlocks; ++block) {
+            file.push_back(255);
+            file.insert(file.end(), 255, 0x4C);
+        }
+        file.insert(file.end(), {2, 0x44, 0x01, 0, 0x3B});
+        return file;
+    };
+    EXPECT_TRUE(PictureFile::read(handMade(1, 2, 0, 0x80)));
+    EXPECT_TRUE(Bitmap::decode(handMade(1, 2, 0, 0x80)));
+    const std::vector<std::pair<std::string, Bytes>> refused = {
+        {"a huge picture of a few bytes", handMade(8192, 2, 0, 0x80)},
+        {"far more data than one pixel needs", handMade(1, 2, 40, 0x80)},
+        {"codes of no bits", handMade(1, 0, 0, 0x80)},
+        {"codes of 12 bits", handMade(1, 12, 0, 0x80)},
+        {"no colours", handMade(1, 2, 0, 0)},
+        {"a screen too wide", handMade(9000, 2, 0, 0x80)},
+    };
+    for (const auto& [what, file] : refused) EXPECT_FALSE(PictureFile::read(file)) << what;
+    Bytes outside = handMade(1, 2, 0, 0x80);
+    outside[22] = 1;  // the picture's place down: below a screen of one pixel
+    EXPECT_FALSE(PictureFile::read(outside));
+    Bytes followedByNoBlock = handMade(1, 2, 0, 0x80);
+    followedByNoBlock.back() = 0x99;
+    EXPECT_FALSE(PictureFile::read(followedByNoBlock));
+}
+
 TEST(Bitmaps, APictureCutAtAnyByteIsRefused) {
     const Bitmap picture = patternedWithAlpha({23, 17});
     for (const auto& [what, file] : {std::pair{"interlaced png", pngOfPicture(picture, true)},

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
@@ -211,6 +213,93 @@ Bytes jpegOfPicture(const Bitmap& picture, bool isProgressive, int quality) {
                 jpeg_write_scanlines(&encoder, rows, 1);
             }
         });
+}
+
+GifPicture gifPicture(Point at, Size size, bool isInterlaced, int transparent) {
+    GifPicture picture{at, size, {}, isInterlaced, transparent};
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            picture.codes.push_back(static_cast<std::uint8_t>((x * 3 + y * 5) / 4 % 256));
+        }
+    }
+    return picture;
+}
+
+std::uint32_t gifColour(std::uint8_t code) {
+    return static_cast<std::uint32_t>(code) << 16 | static_cast<std::uint32_t>(255 - code) << 8 |
+           static_cast<std::uint32_t>(code * 7 % 256);
+}
+
+namespace {
+
+int writeGifBytes(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto& file = *static_cast<Bytes*>(gif->UserData);
+    file.insert(file.end(), bytes, bytes + length);
+    return length;
+}
+
+void check(bool isDone, const char* what) {
+    if (!isDone) throw std::runtime_error(std::string("giflib could not write ") + what);
+}
+
+}  // namespace
+
+Bytes gifOf(Size screen, const std::vector<GifPicture>& pictures) {
+    Bytes file;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&file, writeGifBytes, &error);
+    check(gif != nullptr, "the file");
+    std::vector<GifColorType> colours;
+    for (int code = 0; code < 256; ++code) {
+        const std::uint32_t rgb = gifColour(static_cast<std::uint8_t>(code));
+        colours.push_back({static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8 & 0xFF),
+                           static_cast<GifByteType>(rgb & 0xFF)});
+    }
+    ColorMapObject* table = GifMakeMapObject(256, colours.data());
+    EGifSetGifVersion(gif, true);
+    check(EGifPutScreenDesc(gif, screen.width, screen.height, 8, 0, table) == GIF_OK, "the screen");
+    GifFreeMapObject(table);
+    check(EGifPutComment(gif, "banner") == GIF_OK, "the comment");
+    for (const GifPicture& picture : pictures) {
+        if (picture.transparent >= 0) {
+            const GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 10, picture.transparent};
+            GifByteType extension[4];
+            EGifGCBToExtension(&control, extension);
+            check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK, "the control");
+        }
+        check(EGifPutImageDesc(gif, static_cast<int>(picture.at.x), static_cast<int>(picture.at.y),
+                               picture.size.width, picture.size.height, picture.isInterlaced,
+                               nullptr) == GIF_OK,
+              "the picture");
+        // giflib writes rows in the order given, which for an interlaced picture is that of its passes.
+        std::vector<int> order;
+        for (const auto& [top, down] : picture.isInterlaced
+                                           ? std::vector<std::pair<int, int>>{{0, 8}, {4, 8}, {2, 4}, {1, 2}}
+                                           : std::vector<std::pair<int, int>>{{0, 1}}) {
+            for (int y = top; y < picture.size.height; y += down) order.push_back(y);
+        }
+        std::vector<GifPixelType> row(static_cast<std::size_t>(picture.size.width));
+        for (const int y : order) {
+            const auto from = picture.codes.begin() + std::ptrdiff_t{y} * picture.size.width;
+            std::copy(from, from + picture.size.width, row.begin());
+            check(EGifPutLine(gif, row.data(), picture.size.width) == GIF_OK, "a row");
+        }
+    }
+    check(EGifCloseFile(gif, &error) == GIF_OK, "the end");
+    return file;
+}
+
+Bitmap drawnGif(Size screen, const GifPicture& picture) {
+    Bitmap drawn(screen);
+    for (int y = 0; y < picture.size.height; ++y) {
+        for (int x = 0; x < picture.size.width; ++x) {
+            const std::uint8_t code = picture.codes[static_cast<std::size_t>(y * picture.size.width + x)];
+            drawn.row(y + static_cast<int>(
+                              picture.at.y))[static_cast<std::size_t>(x + static_cast<int>(picture.at.x))] =
+                code == picture.transparent ? 0 : pixel::kOpaque | gifColour(code);
+        }
+    }
+    return drawn;
 }
 
 Bytes pngOfPicture(const Bitmap& picture, bool isInterlaced) {

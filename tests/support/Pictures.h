@@ -30,6 +30,23 @@ Bitmap patterned(Size size);
 // As libjpeg and libpng write them. The PNG keeps the alpha, not premultiplied.
 Bytes jpegOfPicture(const Bitmap& picture, bool isProgressive = false, int quality = 90);
 Bytes pngOfPicture(const Bitmap& picture, bool isInterlaced = false);
+// A picture of a GIF: a code into its table of colours for each pixel, row by row, at a place on its screen.
+struct GifPicture {
+    Point at;
+    Size size;
+    std::vector<std::uint8_t> codes;
+    bool isInterlaced = false;
+    // The code that is drawn as nothing, if any.
+    int transparent = -1;
+};
+// A picture of codes that differ from their neighbours, in gradients smooth enough to compare after scaling.
+GifPicture gifPicture(Point at, Size size, bool isInterlaced = false, int transparent = -1);
+// As giflib writes them, with 256 colours (0xRRGGBB, gifColour) for all its pictures, and a comment
+// before the first as image editors write it.
+Bytes gifOf(Size screen, const std::vector<GifPicture>& pictures);
+std::uint32_t gifColour(std::uint8_t code);
+// What the picture draws on the screen, premultiplied: nothing around it.
+Bitmap drawnGif(Size screen, const GifPicture& picture);
 // How many of its pixels are exactly of that colour.
 int countOf(const Bitmap& picture, std::uint32_t argb);
 
