@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/Object.h"
+#include "base/Workers.h"
 #include "platform/PictureFile.h"
 
 namespace brakkon {
@@ -57,6 +58,7 @@ bool PictureDecoder::start() {
     } catch (const std::system_error&) {
         return false;
     }
+    noteWorkerStarted();
     return true;
 }
 
