@@ -104,12 +104,13 @@ function(brakkon_layer_headers name)
 endfunction()
 
 # brakkon_tests(label libraries...)
-# The program <label>_tests from every source below the folder. CTest runs each case in its own process.
+# The program <label>_tests from every source below the folder and the tests' own main(). CTest runs each case in its
+# own process.
 function(brakkon_tests label)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_executable(${label}_tests ${sources})
+    add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
     set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    target_link_libraries(${label}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${label}_tests PRIVATE ${ARGN} base GTest::gmock GTest::gtest)
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${label})
 endfunction()

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/Object.h"
+#include "base/Workers.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureReaders.h"
 
@@ -63,6 +64,7 @@ bool PictureDecoder::start() {
     } catch (const std::system_error&) {
         return false;
     }
+    noteWorkerStarted();
     return true;
 }
 

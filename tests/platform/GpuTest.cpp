@@ -89,41 +89,57 @@ TEST_F(Drawing, FiltersBetweenPixelsAndUsesSmallerLevelsWhenShrunk) {
     EXPECT_EQ(pixels.pixel(210, 8), kBlue);
 }
 
-// A texture first drawn shrunk gets its levels with its picture; one first drawn at full size gets them
-// from the GPU when it is first shrunk. Both must show the same pixels at every level.
-TEST_F(Drawing, LevelsMadeWithThePictureMatchThoseThatTheGpuMakes) {
-    const auto sized = [](float x, Size size, float shrink) {
-        const float width = static_cast<float>(size.width) / shrink;
-        const float height = static_cast<float>(size.height) / shrink;
-        return Quad{{{x, height, 0, 1}, {x, 0, 0, 0}, {x + width, 0, 1, 0}, {x + width, height, 1, 1}}};
-    };
+// The next level of a picture whose sides are powers of two, as the software rasteriser makes it and as the
+// game makes it for a texture that is first drawn shrunk: in each channel the mean of each pair across, and
+// then of the two pairs down, rounded up each time.
+Bitmap nextLevel(const Bitmap& level) {
+    Bitmap next({level.width() / 2, level.height() / 2});
+    for (int y = 0; y < next.height(); ++y) {
+        for (int x = 0; x < next.width(); ++x) {
+            const auto at = [&](int dx, int dy, int shift) {
+                return level.pixel(x * 2 + dx, y * 2 + dy) >> shift & 0xFF;
+            };
+            std::uint32_t texel = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t top = (at(0, 0, shift) + at(1, 0, shift) + 1) / 2;
+                const std::uint32_t bottom = (at(0, 1, shift) + at(1, 1, shift) + 1) / 2;
+                texel |= (top + bottom + 1) / 2 << shift;
+            }
+            next.row(y)[static_cast<std::size_t>(x)] = texel;
+        }
+    }
+    return next;
+}
+
+// A texture first drawn shrunk gets its levels with its picture. Drawn at a half, a quarter or an eighth of
+// its size, each pixel of the screen lies on the centre of one texel of one level, which any driver shows
+// as it is: so the levels are compared exactly, and not with those that the driver's own glGenerateMipmap
+// makes, which GL leaves to each driver.
+TEST_F(Drawing, LevelsMadeWithThePictureAreTheMeansAcrossAndThenDownRoundedUp) {
     for (const Size size : {Size{64, 64}, Size{128, 32}, Size{8, 64}}) {
-        Bitmap noise(size);
+        Bitmap level(size);
         std::uint32_t seed = 7;
         for (int y = 0; y < size.height; ++y) {
-            for (std::uint32_t& value : noise.row(y)) {
+            for (std::uint32_t& value : level.row(y)) {
                 seed = seed * 1103515245 + 12345;
                 value = pixel::of(seed >> 8 & 0xFFFFFF, seed >> 24);
             }
         }
-        const auto withPicture = gpu.createTexture(noise, size);
-        const auto byGpu = gpu.createTexture(noise, size);
-        draw(*byGpu, sized(300, size, 1));
-        for (const float shrink : {2.0f, 3.2f, 7.0f, 21.0f}) {
+        const auto texture = gpu.createTexture(level, size);
+        for (int shrink = 2; shrink <= std::min(size.width, size.height); shrink *= 2) {
+            level = nextLevel(level);
+            const float width = static_cast<float>(size.width) / static_cast<float>(shrink);
+            const float height = static_cast<float>(size.height) / static_cast<float>(shrink);
             gpu.clear();
-            draw(*withPicture, sized(0, size, shrink));
-            draw(*byGpu, sized(200, size, shrink));
+            draw(*texture, {{{0, height, 0, 1}, {0, 0, 0, 0}, {width, 0, 1, 0}, {width, height, 1, 1}}});
             const Bitmap pixels = gpu.readPixels();
-            for (int y = 0; y < 64; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    ASSERT_EQ(pixels.pixel(x, y), pixels.pixel(x + 200, y))
+            for (int y = 0; y < level.height(); ++y) {
+                for (int x = 0; x < level.width(); ++x) {
+                    // Drawn over black, a premultiplied texel keeps its colours, and the screen stays opaque.
+                    ASSERT_EQ(pixels.pixel(x, y), level.pixel(x, y) | kBlack)
                         << size.width << "x" << size.height << " shrunk " << shrink << " at " << x << ", "
                         << y;
                 }
-            }
-            if (static_cast<float>(size.width) >= shrink) {
-                EXPECT_NE(pixels.pixel(0, 0), kBlack)
-                    << size.width << "x" << size.height << " shrunk " << shrink;
             }
         }
     }

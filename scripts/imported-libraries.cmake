@@ -1,0 +1,35 @@
+# Read by scripts/check-layers into its own configuration of the tree, after project(): at the end of the top folder,
+# writes to IMPORTED_LIBRARIES each library that a package of the system brings (an imported target) with the files
+# that it links and the folder of the package that defined it, one a line. A library of headers alone has only the
+# folder. The check makes those targets global, so that the top folder sees those of every folder.
+function(list_imported folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY IMPORTED_TARGETS)
+    foreach(target IN LISTS targets)
+        if(NOT TARGET ${target})
+            continue()
+        endif()
+        get_target_property(configurations ${target} IMPORTED_CONFIGURATIONS)
+        set(properties IMPORTED_LOCATION IMPORTED_IMPLIB)
+        foreach(configuration IN LISTS configurations)
+            list(APPEND properties IMPORTED_LOCATION_${configuration} IMPORTED_IMPLIB_${configuration})
+        endforeach()
+        foreach(property IN LISTS properties)
+            get_target_property(file ${target} ${property})
+            if(file)
+                file(APPEND ${IMPORTED_LIBRARIES} "${target}\t${file}\n")
+            endif()
+        endforeach()
+        # A package's targets are named after it, and find_package() keeps its folder in <package>_DIR.
+        string(REGEX REPLACE "::.*" "" package ${target})
+        if(${package}_DIR)
+            file(APPEND ${IMPORTED_LIBRARIES} "${target}\t${${package}_DIR}/\n")
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(below IN LISTS folders)
+        list_imported(${below})
+    endforeach()
+endfunction()
+
+file(WRITE ${IMPORTED_LIBRARIES} "")
+cmake_language(DEFER CALL list_imported ${CMAKE_SOURCE_DIR})
