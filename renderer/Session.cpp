@@ -36,6 +36,7 @@ Session::Session(int socket, std::span<std::uint8_t> slots, const Fonts& fonts)
 Session::~Session() = default;
 
 std::optional<std::string> Session::read() {
+    ++handled_;
     char header[pageWire::kHeaderSize];
     if (!readWhole(socket_, header, sizeof header)) return std::nullopt;
     const std::uint32_t length = pageWire::lengthOf({header, sizeof header});
@@ -83,7 +84,7 @@ void Session::run() {
                      .text(page_->text().substr(0, pageBound::kText))
                      .done());
         }
-        if (std::exchange(hasWorked, false)) send(pageWire::Writer(Kind::Idle).done());
+        if (std::exchange(hasWorked, false)) send(pageWire::Writer(Kind::Idle).number(handled_).done());
     }
 }
 

@@ -50,6 +50,8 @@ private:
     // What came while a sheet was waited for.
     std::deque<std::string> later_;
     bool isBroken_ = false;
+    // How many of the game's messages have been read.
+    std::uint32_t handled_ = 0;
 };
 
 }  // namespace brakkon::renderer

@@ -19,6 +19,7 @@
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
+#include "platform/pages/PageRenderer.h"
 #include "support/Allocations.h"
 #include "support/HttpServer.h"
 #include "support/Pages.h"
@@ -46,6 +47,7 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         : ViewHarness(PlatformConfig{.stageSize = stageSize}) {
         note(stage.pointerDown, "down");
         note(stage.pointerUp, "up");
+        platform().logged.connect(&owner, [this](const std::string& line) { logged.push_back(line); });
     }
 
     void note(auto& signal, const char* name) {
@@ -91,6 +93,8 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
     Serving serving{server};
     Owner owner;
     std::vector<std::string> trace;
+    // What went to the game's log.
+    std::vector<std::string> logged;
 };
 
 TEST_F(Views, AClickBubblesUpAndIsKeptFromTheGame) {
@@ -922,6 +926,7 @@ TEST_P(OnStages, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundar
         ASSERT_GE(tall, kTall.height * view.width / kTall.width - 1);
         scrollBy(tall - view.height / 2 - web->scroll());
         EXPECT_EQ(wrongRow(screenWithPictures()), -1) << web->scroll();
+        for (const std::string& line : logged) ADD_FAILURE() << line;
     });
     if (kept) {
         EXPECT_LT(*kept, pageBound::kPixelBytes + pageBound::kPictureFiles);

@@ -187,6 +187,7 @@ std::optional<PageRenderer::Band> PageRenderer::band() const {
 
 void PageRenderer::send(std::string frame) {
     outbox_ += frame;
+    ++sent_;
     isBusy_ = true;
     deadline_ = Steady::now() + limits_.time;
     armTimer();
@@ -286,11 +287,14 @@ bool PageRenderer::handle(std::string_view frame) {
             platform().logged.emit("a page: " + why);
             return true;
         }
-        case Kind::Idle:
-            if (!message.isAtEnd()) return false;
-            isBusy_ = false;
+        case Kind::Idle: {
+            // An idle that crossed a message on its way is not idle for that one.
+            const std::uint32_t handled = message.number();
+            if (!message.isAtEnd() || handled > sent_) return false;
+            isBusy_ = handled < sent_;
             armTimer();
             return true;
+        }
         default:
             return false;
     }

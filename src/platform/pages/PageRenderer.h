@@ -73,7 +73,10 @@ public:
 
     bool poll() override;
     void watch(std::vector<pollfd>& descriptors) override;
-    bool isWorking() const override { return process_ > 0 && (isBusy_ || !outbox_.empty()); }
+    // While it has something of the game's to do: not while it waits for a sheet that the game fetches.
+    bool isWorking() const override {
+        return process_ > 0 && (!outbox_.empty() || (isBusy_ && !parts_.isSheetAwaited()));
+    }
 
 private:
     using Steady = std::chrono::steady_clock;
@@ -106,6 +109,8 @@ private:
     std::string inbox_;
     // It has been given something since it last said that it had done all.
     bool isBusy_ = false;
+    // How many messages it has been sent.
+    std::uint32_t sent_ = 0;
     Steady::time_point deadline_;
     std::optional<Slot> shown_;
     std::optional<Slot> asked_;

@@ -38,7 +38,7 @@ enum class Kind : std::uint8_t {
     Link,
     // Why a part of the page is not shown, for the game's log.
     Note,
-    // It has done all that it was given and waits for more.
+    // How many of the game's messages it has read: it has done all that they asked, and waits for more.
     Idle,
 };
 
