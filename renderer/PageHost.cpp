@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "platform/Http.h"
+#include "platform/PictureFile.h"
 #include "platform/Pixel.h"
 #include "platform/views/PageBound.h"
 #include "platform/views/Painting.h"
@@ -53,10 +54,14 @@ std::string importedAddress(std::string_view reference) {
     return std::string(written.substr(1, written.find(written.front(), 1) - 1));
 }
 
+// A picture's file is kept, and read only when a paint first draws it, once for each size at which the page
+// draws it: a page of many large pictures drawn small holds only what it draws.
 struct Picture {
-    std::optional<Bitmap> pixels;
-    // The same pixels at the sizes at which the page draws them smaller, made once each.
-    std::map<std::pair<int, int>, Bitmap> smaller;
+    Bytes file;
+    // None until its file has come, and for good when the file cannot be read.
+    std::optional<Size> own;
+    // Its pixels at each size at which it is drawn, but no larger than its own.
+    std::map<std::pair<int, int>, Bitmap> drawn;
 };
 
 }  // namespace
@@ -111,7 +116,7 @@ public:
 
     void get_image_size(const char* source, const char* base, html::size& size) override {
         const auto found = pictures_.find(resolve(source, base));
-        const Size own = found != pictures_.end() && found->second.pixels ? found->second.pixels->size() : Size{};
+        const Size own = found != pictures_.end() ? found->second.own.value_or(Size{}) : Size{};
         size.width = own.width;
         size.height = own.height;
     }
@@ -192,12 +197,11 @@ public:
     void arrived(const std::string& address, const Bytes& file) {
         Picture& picture = pictures_[address];
         if (file.empty()) return;
-        const std::optional<Bitmap> pixels = Bitmap::decode(file, pageBound::kPicturePixels);
-        if (!pixels) return note_("the picture " + address + " cannot be read, or has more pixels than one may");
-        if (pixelBytes_ + bytesOf(pixels->size()) > pageBound::kPixelBytes)
-            return note_("the picture " + address + " is past the page's pixels");
-        pixelBytes_ += bytesOf(pixels->size());
-        picture.pixels = std::move(pixels);
+        const std::optional<PictureFile> walked = PictureFile::read(file);
+        if (!walked || std::int64_t{walked->size.width} * walked->size.height > pageBound::kPicturePixels)
+            return note_("the picture " + address + " cannot be read, or has more pixels than one may");
+        picture.file = file;
+        picture.own = walked->size;
     }
 
     void paintAt(Bitmap& band, int top) {
@@ -214,23 +218,36 @@ public:
     bool isStyling = false;
     // Only while the page is painted.
     Bitmap* canvas = nullptr;
+    // A picture that the page drew turned out spoilt, so the page is to be laid out without it.
+    bool isRelaid = false;
 
 private:
-    // The picture as drawn at `drawn`: itself, or a copy made smaller once; null when it is not there.
+    // The picture as drawn at `drawn`, no larger than its own size; null when it is not there.
     const Bitmap* pictureAt(const std::string& address, Size drawn) {
         const auto found = pictures_.find(address);
-        if (found == pictures_.end() || !found->second.pixels || std::min(drawn.width, drawn.height) < 1)
+        if (found == pictures_.end() || !found->second.own || std::min(drawn.width, drawn.height) < 1)
             return nullptr;
         Picture& picture = found->second;
-        const Size own = picture.pixels->size();
-        if (drawn.width >= own.width && drawn.height >= own.height) return &*picture.pixels;
+        const Size own = *picture.own;
         const Size kept{std::min(own.width, drawn.width), std::min(own.height, drawn.height)};
         const auto key = std::pair{kept.width, kept.height};
-        if (const auto made = picture.smaller.find(key); made != picture.smaller.end()) return &made->second;
-        if (pixelBytes_ + bytesOf(kept) > pageBound::kPixelBytes) return nullptr;
+        if (const auto made = picture.drawn.find(key); made != picture.drawn.end()) return &made->second;
+        if (pixelBytes_ + bytesOf(kept) > pageBound::kPixelBytes) {
+            note_("the picture " + address + " is past the page's pixels");
+            return nullptr;
+        }
+        std::optional<Bitmap> pixels = Bitmap::decode(picture.file, pageBound::kPicturePixels);
+        if (!pixels || pixels->size() != own) {
+            // Spoilt past its header: laid out again without it, as one that cannot be had.
+            note_("the picture " + address + " does not decode to the size it claims");
+            picture.own.reset();
+            picture.file = {};
+            isRelaid = true;
+            return nullptr;
+        }
         pixelBytes_ += bytesOf(kept);
-        const Bitmap& made = picture.smaller.emplace(key, picture.pixels->scaled(kept)).first->second;
-        return &made;
+        Bitmap made = kept == own ? std::move(*pixels) : pixels->scaled(kept);
+        return &picture.drawn.emplace(key, std::move(made)).first->second;
     }
 
     void fill(const html::position& box, html::web_color color, int cornerRadius = 0) {
@@ -271,6 +288,11 @@ void PageHost::layOut() {
     container_->get_client_rect(view);
     container_->tree->render(view.width);
     isStale_ = false;
+    container_->isRelaid = false;
+}
+
+bool PageHost::isStale() const {
+    return isStale_ || container_->isRelaid;
 }
 
 void PageHost::pictureArrived(const std::string& address, const Bytes& file) {

@@ -33,7 +33,7 @@ public:
     void load(const std::string& html);
     // Lays the page out again, for the pictures that have come since.
     void layOut();
-    bool isStale() const { return isStale_; }
+    bool isStale() const;
 
     // A picture's file has come, or cannot be had (empty).
     void pictureArrived(const std::string& address, const Bytes& file);

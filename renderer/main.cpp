@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/Font.h"
+#include "platform/views/PageBound.h"
 #include "renderer/Session.h"
 
 namespace {
@@ -24,18 +25,7 @@ constexpr int kSlots = 4;
 
 // Under the address sanitizer a process reserves far more address space than it uses, so its memory is
 // bounded by the game's watch of it alone.
-constexpr bool kIsAddressSpaceBounded =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    false;
-#else
-    true;
-#endif
-#else
-    true;
-#endif
+constexpr bool kIsAddressSpaceBounded = !brakkon::pageBound::kIsSanitized;
 
 }  // namespace
 

@@ -496,6 +496,9 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
         settle();
         const Bitmap shown = screenWithPictures();
         EXPECT_TRUE(web->caption().starts_with("공지") || part == Part::Text) << "the rest of the page";
+        for (const std::string& line : std::exchange(logged, {})) {
+            EXPECT_THAT(line, testing::Not(HasSubstr("renderer"))) << size;
+        }
         // A page past its cap shows as far as it fits.
         if (part == Part::Text) return web->caption().starts_with("공지") && size <= pageBound::kText;
         return shown.pixel(20, 10) == (part == Part::StyleSheet ? kBlue : kRed);
@@ -513,6 +516,8 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
     }
 }
 
+// A page that holds all that a page may, in the densest text: whether its renderer shows it or ends on it, the
+// game keeps no more than 64 MB for it, and what the renderer shows is the page.
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::string page = servePageAtTheBound(server);
     const auto web = add<WebView>({0, 0}, Size{712, 384});
@@ -520,11 +525,13 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
         web->loadURL(server.address(page));
         settle();
+        if (!web->renderer()) return;
         // Down to where the two tall pictures meet, and on to the photos, as a player would.
         stage.press({356, 200});
         for (const int scroll : {kPhotosAt / 2 - 192, kPhotosAt}) {
             stage.move({356, 200.0 - scroll});
             const Bitmap shown = screenWithPictures();
+            if (!web->renderer()) break;
             if (scroll < kPhotosAt) {
                 EXPECT_EQ(shown.pixel(350, 150), kRed);
                 EXPECT_EQ(shown.pixel(350, 250), kBlue);
@@ -533,7 +540,9 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
             }
         }
         stage.release({356, 200.0 - kPhotosAt});
-        EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
+        if (web->renderer()) {
+            EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
+        }
     });
     if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
     EXPECT_LT(*kept, std::ptrdiff_t{64} << 20);

@@ -75,7 +75,7 @@ public:
     void watch(std::vector<pollfd>& descriptors) override;
     // While it has something of the game's to do: not while it waits for a sheet that the game fetches.
     bool isWorking() const override {
-        return process_ > 0 && (!outbox_.empty() || (isBusy_ && !parts_.isSheetAwaited()));
+        return process_ > 0 && isBusy_ && !parts_.isSheetAwaited();
     }
 
 private:

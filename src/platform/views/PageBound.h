@@ -16,6 +16,19 @@
 
 namespace brakkon::pageBound {
 
+// Whether the build runs under a sanitizer, which slows the renderer and swells its memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kIsSanitized = true;
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+
 // The page's own text, twice the longest of those pages.
 inline constexpr std::int64_t kText = 1 << 20;
 // All of its style sheets, the imported ones too.
@@ -31,22 +44,12 @@ inline constexpr std::int64_t kPixelBytes = 256 << 20;
 inline constexpr std::int64_t kPicturePixels = std::int64_t{4096} * 8192;
 
 // The renderer's memory, over all that it holds: pixels, fonts at every size asked for, the laid-out page.
-// Past it the renderer is ended.
-inline constexpr std::int64_t kRendererMemory = std::int64_t{768} << 20;
+// Past it the renderer is ended. The address sanitizer takes some three times as much for the same page.
+inline constexpr std::int64_t kRendererMemory = std::int64_t{kIsSanitized ? 2048 : 768} << 20;
 // How long the renderer may work on what it was given before it is ended: a paint of an ordinary page takes
 // a few milliseconds, a real page of 512 KB laid out whole well under a second. The sanitizers slow it
 // many times over.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr Millis kRendererTime = 20s;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr Millis kRendererTime = 20s;
-#else
-inline constexpr Millis kRendererTime = 2s;
-#endif
-#else
-inline constexpr Millis kRendererTime = 2s;
-#endif
+inline constexpr Millis kRendererTime = kIsSanitized ? 20s : 2s;
 
 // The renderer's limits as the game sets them, which tests lower.
 struct Limits {
