@@ -69,7 +69,11 @@ struct Picture {
 class PageHost::Container : public html::document_container {
 public:
     Container(const Fonts& fonts, std::string address, Size view, Fetch fetch, Note note)
-        : fonts_(fonts), base_(std::move(address)), view_(view), fetch_(std::move(fetch)), note_(std::move(note)) {}
+        : fonts_(fonts),
+          base_(std::move(address)),
+          view_(view),
+          fetch_(std::move(fetch)),
+          note_(std::move(note)) {}
     virtual ~Container() = default;
 
     std::string resolve(const char* reference, const char* base = nullptr) const {
@@ -123,8 +127,8 @@ public:
 
     void draw_background(html::uint_ptr, const html::background_paint& paint) override {
         if (!canvas) return;
-        const html::position area = paint.is_root ? html::position{0, 0, view_.width, canvas->height()}
-                                                  : paint.clip_box;
+        const html::position area =
+            paint.is_root ? html::position{0, 0, view_.width, canvas->height()} : paint.clip_box;
         fill(area, paint.color, paint.border_radius.top_left_x);
         if (paint.image.empty()) return;
         const Size drawn{paint.image_size.width, paint.image_size.height};
@@ -139,7 +143,8 @@ public:
             fillTiled(*canvas, shown, *picture, origin, across, down);
         } else {
             // Drawn larger than its own size: stretched, once, to where it lies.
-            paintStretched(*canvas, *picture, {origin.x, origin.y, 1.0 * drawn.width, 1.0 * drawn.height}, shown);
+            paintStretched(*canvas, *picture, {origin.x, origin.y, 1.0 * drawn.width, 1.0 * drawn.height},
+                           shown);
         }
     }
 
@@ -172,7 +177,9 @@ public:
         media.resolution = kDotsPerInch;
     }
 
-    void get_client_rect(html::position& client) const override { client = {0, 0, view_.width, view_.height}; }
+    void get_client_rect(html::position& client) const override {
+        client = {0, 0, view_.width, view_.height};
+    }
     void get_language(std::string& language, std::string&) const override { language = "ko"; }
     int pt_to_px(int points) const override { return toInt32(1.0 * points * kDotsPerInch / kPointsPerInch); }
     int get_default_font_size() const override { return kDefaultFontSize; }
@@ -267,7 +274,8 @@ private:
 };
 
 PageHost::PageHost(const Fonts& fonts, std::string address, Size view, Fetch fetch, Note note)
-    : container_(std::make_unique<Container>(fonts, std::move(address), view, std::move(fetch), std::move(note))) {
+    : container_(
+          std::make_unique<Container>(fonts, std::move(address), view, std::move(fetch), std::move(note))) {
     container_->styles.load_master_stylesheet(kDefaultStyleSheet);
 }
 

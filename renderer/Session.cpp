@@ -54,8 +54,10 @@ bool Session::isMoreWaiting() const {
 void Session::send(std::string frame) {
     for (std::string_view rest = frame; !rest.empty() && !isBroken_;) {
         const ssize_t sent = ::write(socket_, rest.data(), rest.size());
-        if (sent <= 0) isBroken_ = true;
-        else rest.remove_prefix(static_cast<std::size_t>(sent));
+        if (sent <= 0)
+            isBroken_ = true;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(sent));
     }
 }
 
@@ -117,15 +119,17 @@ bool Session::open(pageWire::Reader& message) {
     const std::uint32_t height = message.number();
     const std::uint32_t band = message.number();
     const std::string html = message.text(pageBound::kText);
-    if (!message.isAtEnd() || width < 1 || width > kWidest || height < 1 || band < height || band > kTallest ||
-        2 * std::uint64_t{width} * band * 4 > slots_.size())
+    if (!message.isAtEnd() || width < 1 || width > kWidest || height < 1 || band < height ||
+        band > kTallest || 2 * std::uint64_t{width} * band * 4 > slots_.size())
         return false;
     view_ = {static_cast<int>(width), static_cast<int>(height)};
     band_ = static_cast<int>(band);
     painted_ = Bitmap({view_.width, band_});
     page_ = std::make_unique<PageHost>(
         fonts_, address, view_,
-        [this](Part part, const std::string& wanted, bool isNeededNow) { return fetch(part, wanted, isNeededNow); },
+        [this](Part part, const std::string& wanted, bool isNeededNow) {
+            return fetch(part, wanted, isNeededNow);
+        },
         [this](const std::string& why) { note(why); });
     page_->load(html);
     send(pageWire::Writer(Kind::Laid)

@@ -31,7 +31,8 @@ constexpr bool kIsAddressSpaceBounded = !brakkon::pageBound::kIsSanitized;
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
-    // It goes when the game goes, even when the game is killed, and lives for no game but the one that made it.
+    // It goes when the game goes, even when the game is killed, and lives for no game but the one that made
+    // it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (std::to_string(getppid()) != argv[2]) return 2;
     close_range(kSlots + 1, ~0U, 0);

@@ -52,8 +52,12 @@ public:
         const int status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
         const char* url = info<const char*>(CURLINFO_EFFECTIVE_URL);
         const char* type = info<const char*>(CURLINFO_CONTENT_TYPE);
-        return {(isWhole || isCut_) && status >= 200 && status < 300, status, url ? url : request_.url,
-                std::move(body_), type ? type : "", isCut_};
+        return {(isWhole || isCut_) && status >= 200 && status < 300,
+                status,
+                url ? url : request_.url,
+                std::move(body_),
+                type ? type : "",
+                isCut_};
     }
 
 private:

@@ -1,14 +1,13 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <thread>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
-
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -17,6 +16,7 @@
 #include "platform/PictureDecoder.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
+#include "platform/pages/PageRenderer.h"
 #include "platform/views/Controls.h"
 #include "platform/views/PageBound.h"
 #include "platform/views/Painting.h"
@@ -24,7 +24,6 @@
 #include "platform/views/SystemDialog.h"
 #include "platform/views/TextBox.h"
 #include "platform/views/WebView.h"
-#include "platform/pages/PageRenderer.h"
 #include "support/Allocations.h"
 #include "support/HttpServer.h"
 #include "support/Pages.h"
@@ -516,8 +515,8 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
     }
 }
 
-// A page that holds all that a page may, in the densest text: whether its renderer shows it or ends on it, the
-// game keeps no more than 64 MB for it, and what the renderer shows is the page.
+// A page that holds all that a page may, in the densest text: whether its renderer shows it or ends on it,
+// the game keeps no more than 64 MB for it, and what the renderer shows is the page.
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::string page = servePageAtTheBound(server);
     const auto web = add<WebView>({0, 0}, Size{712, 384});
@@ -869,7 +868,8 @@ TEST_F(WithTightLimits, ARendererThatFailsIsEndedAndTheViewSaysSo) {
         ASSERT_TRUE(handleUntil([&] {
             if (web->renderer() && web->renderer()->isRunning()) process = web->renderer()->processId();
             return web->caption().find("표시할 수 없습니다") != std::string::npos;
-        })) << path << ": " << web->caption();
+        })) << path
+            << ": " << web->caption();
         settle();
         step(2);
         EXPECT_TRUE(process < 0 || isGone(process)) << path;
@@ -900,9 +900,10 @@ TEST_F(Views, AClosedPageEndsItsRenderer) {
 // and the log says which.
 TEST_F(Views, WhatAPageNamesFirstIsKeptFirst) {
     constexpr std::size_t kHalfAndMore = pageBound::kStyleSheets / 2 + 1024;
-    server.answers["/first.css"] = {"#first {background: blue; height: 10px}" + std::string(kHalfAndMore, ' '),
-                                    200, "", false, true};
-    server.answers["/second.css"] = {"#second {background: blue; height: 10px}" + std::string(kHalfAndMore, ' ')};
+    server.answers["/first.css"] = {
+        "#first {background: blue; height: 10px}" + std::string(kHalfAndMore, ' '), 200, "", false, true};
+    server.answers["/second.css"] = {"#second {background: blue; height: 10px}" +
+                                     std::string(kHalfAndMore, ' ')};
     const std::size_t pictureFile = pageBound::kPictureFiles / 2 + 1024;
     server.answers["/first.png"] = {solidPngOfLength({40, 30}, kRed, pictureFile), 200, "", false, true};
     server.answers["/second.png"] = {solidPngOfLength({40, 30}, kBlue, pictureFile)};
@@ -953,7 +954,8 @@ TEST_F(Views, APageFetchesSixPartsAtOnce) {
 TEST_F(Views, AScrollMovesThePaintAtOnce) {
     std::string html = "<body style='margin: 0'>";
     for (int i = 0; i < 40; ++i)
-        html += "<div style='height: 100px; background: " + std::string(i % 2 ? "#0000ff" : "#ff0000") + "'></div>";
+        html += "<div style='height: 100px; background: " + std::string(i % 2 ? "#0000ff" : "#ff0000") +
+                "'></div>";
     server.answers["/page"] = {html};
     const auto web = add<WebView>({0, 0}, Size{712, 384});
     web->loadURL(server.address("/page"));
@@ -1005,7 +1007,8 @@ TEST_F(Views, RealPagesShowWhole) {
         EXPECT_THAT(web->caption(), HasSubstr(last)) << page;
         for (const std::string& line : logged) {
             // Only the pictures of a kind that the game does not read yet may be left out.
-            EXPECT_TRUE(line.find(".gif") != line.npos || line.find(".ico") != line.npos) << page << ": " << line;
+            EXPECT_TRUE(line.find(".gif") != line.npos || line.find(".ico") != line.npos)
+                << page << ": " << line;
         }
         const auto isAsked = [&](const std::string& tail) {
             return std::ranges::any_of(server.requests,

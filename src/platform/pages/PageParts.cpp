@@ -76,9 +76,8 @@ void PageParts::start() {
 void PageParts::handOn() {
     // The first of each kind goes once it is done; a later one waits for those of its kind before it.
     for (auto each = wanted_.begin(); each != wanted_.end();) {
-        const bool isFirstOfKind = std::none_of(wanted_.begin(), each, [&](const Wanted& before) {
-            return before.part == each->part;
-        });
+        const bool isFirstOfKind = std::none_of(
+            wanted_.begin(), each, [&](const Wanted& before) { return before.part == each->part; });
         if (!isFirstOfKind || !each->isDone) {
             ++each;
             continue;
@@ -86,7 +85,8 @@ void PageParts::handOn() {
         std::int64_t& kept = kept_[each->part];
         std::optional<Bytes> bytes = std::move(each->bytes);
         if (bytes && kept + std::ssize(*bytes) > capOf(each->part)) {
-            platform().logged.emit("a page's " + std::string(each->part == Part::Sheet ? "sheets" : "pictures") +
+            platform().logged.emit("a page's " +
+                                   std::string(each->part == Part::Sheet ? "sheets" : "pictures") +
                                    " pass their cap; left out: " + each->address);
             bytes.reset();
         }

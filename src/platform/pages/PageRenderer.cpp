@@ -348,8 +348,8 @@ std::int64_t PageRenderer::residentBytes() const {
 
 void PageRenderer::checkLimits() {
     if (residentBytes() > limits_.memory) return end("the page renderer passed its memory limit");
-    // While it waits for a sheet that the game fetches, its time does not run; while it reads what it was sent,
-    // each part read starts it again, and one that reads nothing is working on something else.
+    // While it waits for a sheet that the game fetches, its time does not run; while it reads what it was
+    // sent, each part read starts it again, and one that reads nothing is working on something else.
     if (isBusy_ && !parts_.isSheetAwaited() && Steady::now() > deadline_)
         return end("the page renderer passed its time limit");
 }

@@ -74,9 +74,7 @@ public:
     bool poll() override;
     void watch(std::vector<pollfd>& descriptors) override;
     // While it has something of the game's to do: not while it waits for a sheet that the game fetches.
-    bool isWorking() const override {
-        return process_ > 0 && isBusy_ && !parts_.isSheetAwaited();
-    }
+    bool isWorking() const override { return process_ > 0 && isBusy_ && !parts_.isSheetAwaited(); }
 
 private:
     using Steady = std::chrono::steady_clock;

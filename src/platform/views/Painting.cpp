@@ -173,7 +173,8 @@ void paintStretched(Bitmap& target, const Bitmap& picture, const Rect& box, cons
     }
 }
 
-void fillTiled(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across, bool down) {
+void fillTiled(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across,
+               bool down) {
     const int width = picture.width();
     const int height = picture.height();
     if (width < 1 || height < 1) return;

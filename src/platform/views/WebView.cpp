@@ -75,7 +75,8 @@ void WebView::onAnswer(const HttpResponse& answer) {
         platform().logged.emit("a page cannot be had (" + std::to_string(answer.status) + "): " + location_);
         return fail(Failure::Unreachable);
     }
-    if (answer.isCut) platform().logged.emit("a page is past its cap, and shows as far as it fits: " + location_);
+    if (answer.isCut)
+        platform().logged.emit("a page is past its cap, and shows as far as it fits: " + location_);
     renderer_ = std::make_unique<PageRenderer>(size(), bandHeight(), platform().pageLimits());
     renderer_->laid.connect(this, [this] {
         setScroll(scroll_);
@@ -116,14 +117,14 @@ void WebView::followView(bool isAnew) {
     if (!renderer_) return;
     const int view = size().height;
     const int band = bandHeight();
-    const int top = std::clamp(scroll_ - toInt32(view * kViewsAround), 0,
-                               std::max(renderer_->height() - band, 0));
+    const int top =
+        std::clamp(scroll_ - toInt32(view * kViewsAround), 0, std::max(renderer_->height() - band, 0));
     if (!isAnew) {
         const std::optional<PageRenderer::Band> shown = renderer_->band();
         const int margin = view / 2;
         const bool isNearTop = shown && shown->top > 0 && scroll_ < shown->top + margin;
-        const bool isNearBottom = shown && shown->top + band < renderer_->height() &&
-                                  scroll_ + view > shown->top + band - margin;
+        const bool isNearBottom =
+            shown && shown->top + band < renderer_->height() && scroll_ + view > shown->top + band - margin;
         if (shown && !isNearTop && !isNearBottom) return;
     }
     renderer_->paint(top);
