@@ -65,7 +65,9 @@ public:
 private:
     void receiveLoaded(Side& side);
     void receiveMove(int seat, Reader& fields);
-    void receiveStep(int seat, Reader& fields);
+    // A step onto a mine is believed only right after its move report: the report of the tank that stepped,
+    // at the spot of the step.
+    void receiveStep(Reader& fields, const std::optional<std::pair<int, Spot>>& moved);
     void receiveFire(int seat, Reader& fields);
     void receiveItem(int seat, Reader& fields);
     void chargeItems(Side& side);
@@ -116,6 +118,8 @@ private:
     bool hasTeleported_ = false;
     // The fall notices of the tanks that the shot has dropped off the map, held until it has been shown.
     std::vector<Message> falls_;
+    // Each seat's last request, when it was a move report: the tank and the spot it was reported at.
+    std::array<std::optional<std::pair<int, Spot>>, 2> lastMoves_;
     // Requests that came while the other client may still be showing the banner.
     std::vector<Task> held_;
 };

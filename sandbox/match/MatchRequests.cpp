@@ -1,5 +1,8 @@
 // The part of the referee that reads the players' requests and decides whether they count.
 
+#include <optional>
+#include <utility>
+
 #include "base/Frames.h"
 #include "sandbox/core/Refusal.h"
 #include "sandbox/match/Match.h"
@@ -26,11 +29,12 @@ void Match::receive(int wid, Opcode opcode, Reader& fields) {
     const int seat = sides_[0].wid() == wid ? 0 : 1;
     if (opcode == Opcode::Loaded) return receiveLoaded(sides_[seat]);
     require(phase_ != Phase::Loading, Code::BadPlay);
+    const std::optional<std::pair<int, Spot>> moved = std::exchange(lastMoves_[seat], std::nullopt);
     switch (opcode) {
         case Opcode::Move:
             return receiveMove(seat, fields);
         case Opcode::StepOnMine:
-            return receiveStep(seat, fields);
+            return receiveStep(fields, moved);
         case Opcode::UseItem:
             return receiveItem(seat, fields);
         case Opcode::Fire:
@@ -57,6 +61,7 @@ void Match::receiveMove(int seat, Reader& fields) {
     const int index = fields.i8();
     const Spot goal = readSpot(fields);
     require(index == seat || index == seat + 2, Code::BadPlay);
+    lastMoves_[seat] = {index, goal};
     Tank& tank = field_.tanks[index];
     if (!tank.isAlive() || hasTeleported_) return;
     const bool isDriving = isTurnOf(seat) && index == turn_ && canReach(goal);
@@ -75,14 +80,15 @@ void Match::receiveMove(int seat, Reader& fields) {
                            .i32(tank.position.y));
 }
 
-void Match::receiveStep(int seat, Reader& fields) {
-    fields.i8();
+void Match::receiveStep(Reader& fields, const std::optional<std::pair<int, Spot>>& moved) {
+    // The step names the tank whose turn it is, whichever of the seat's tanks stepped.
+    require(fields.i8() == turn_, Code::BadPlay);
     Charge& mine = required(findBy(field_.charges, &Charge::sequence, fields.i16()), Code::BadPlay);
+    require(moved && moved->second == readSpot(fields), Code::BadPlay);
     // The height says nothing: the referee's tank has landed while the client's is still falling.
-    const auto isNear = [&](const Tank& tank) {
-        return tank.seat() == seat && std::abs(tank.position.x - mine.position.x) <= kDriveSlack;
-    };
-    require(mine.kind == Charge::Mine && std::ranges::any_of(field_.tanks, isNear), Code::BadPlay);
+    const Tank& tank = field_.tanks[moved->first];
+    require(mine.kind == Charge::Mine && std::abs(tank.position.x - mine.position.x) <= kDriveSlack,
+            Code::BadPlay);
     mine.isTripped = true;
     if (phase_ != Phase::Resolving) springMine();
 }

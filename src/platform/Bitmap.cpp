@@ -40,8 +40,7 @@ Bitmap::Bitmap(Size size)
 std::optional<Bitmap> Bitmap::decode(ByteView file, std::int64_t mostPixels, const std::stop_token& stop) {
     const std::optional<PictureFile> facts = PictureFile::read(file);
     if (!facts || std::int64_t{facts->size.width} * facts->size.height > mostPixels) return std::nullopt;
-    return facts->kind == PictureFile::Kind::Png ? picture::readPng(file, facts->size, stop)
-                                                 : picture::readJpeg(file, facts->size, stop);
+    return picture::readAtOwnSize(file, *facts, stop);
 }
 
 Bytes Bitmap::encodePng() const {

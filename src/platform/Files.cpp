@@ -76,6 +76,18 @@ bool removeAll(const Path& path) {
     return !error;
 }
 
+std::vector<Path> filesIn(const Path& folder) {
+    std::vector<Path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unseen;
+        if (entry->symlink_status(unseen).type() == std::filesystem::file_type::regular)
+            found.push_back(entry->path());
+    }
+    return found;
+}
+
 Kind kindOf(const Path& path) {
     std::error_code error;
     switch (std::filesystem::symlink_status(path, error).type()) {

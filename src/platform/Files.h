@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "platform/Clock.h"
@@ -22,6 +23,9 @@ bool remove(const Path& file);
 bool createFolders(const Path& folder);
 // A file, or a folder with all that is in it. A link goes, and not what it points to.
 bool removeAll(const Path& path);
+
+// The plain files that stand in a folder, in no order; none when it cannot be read.
+std::vector<Path> filesIn(const Path& folder);
 
 enum class Kind { None, File, Folder, Other };
 // What stands at the path itself: a link is Other, wherever it points.

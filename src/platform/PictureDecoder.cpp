@@ -1,6 +1,7 @@
 #include "platform/PictureDecoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 #include <SDL.h>
@@ -9,8 +10,14 @@
 
 #include "base/Object.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
 
 namespace brakkon {
+namespace {
+
+std::atomic<std::uint64_t> abandonedDecodes{0};
+
+}  // namespace
 
 struct PictureDecoder::Request final : Activity {
     Request(PictureDecoder& decoder, std::uint64_t number, Callback<Pictures&> callback)
@@ -43,8 +50,7 @@ PictureDecoder::~PictureDecoder() {
 
 std::optional<Size> PictureDecoder::sizeOf(ByteView file) {
     const std::optional<PictureFile> facts = PictureFile::read(file);
-    if (!facts || std::int64_t{facts->size.width} * facts->size.height > Bitmap::kMostOutsidePixels)
-        return std::nullopt;
+    if (!facts) return std::nullopt;
     return facts->size;
 }
 
@@ -98,6 +104,15 @@ std::size_t PictureDecoder::queued() const {
     return queued_.size();
 }
 
+bool PictureDecoder::isDecoding() const {
+    const std::lock_guard hold(lock_);
+    return inHand_ != nullptr;
+}
+
+std::uint64_t PictureDecoder::abandoned() {
+    return abandonedDecodes.load();
+}
+
 bool PictureDecoder::poll() {
     std::uint64_t count = 0;
     const bool isSignalled = signal_ >= 0 && ::read(signal_, &count, sizeof count) == sizeof count;
@@ -140,14 +155,25 @@ void PictureDecoder::watch(std::vector<pollfd>& descriptors) {
 }
 
 PictureDecoder::Pictures PictureDecoder::decodeAll(const Order& order, const std::stop_token& stop) {
-    std::optional<Bitmap> picture = Bitmap::decode(*order.file, Bitmap::kMostOutsidePixels, stop);
-    if (!picture || picture->size() != order.size) return {};
+    const std::optional<PictureFile> facts = PictureFile::read(*order.file);
+    if (!facts || facts->size != order.size) return {};
+    // A picture of more pixels than are decoded whole is decoded no larger than it is drawn.
+    Size at = facts->size;
+    if (std::int64_t{at.width} * at.height > Bitmap::kMostOutsidePixels) {
+        Size largest{1, 1};
+        for (const Size drawn : order.drawn) {
+            largest = {std::max(largest.width, drawn.width), std::max(largest.height, drawn.height)};
+        }
+        at = {std::min(largest.width, at.width), std::min(largest.height, at.height)};
+    }
+    std::optional<Bitmap> picture = picture::readPicture(*order.file, *facts, at, stop);
+    if (!picture) return {};
     Pictures pictures;
     for (std::size_t i = 0; i < order.drawn.size(); ++i) {
         if (stop.stop_requested()) return {};
         const bool isLast = i + 1 == order.drawn.size();
-        pictures.push_back(isLast && order.drawn[i] == order.size ? std::move(*picture)
-                                                                  : picture->scaled(order.drawn[i]));
+        pictures.push_back(isLast && order.drawn[i] == picture->size() ? std::move(*picture)
+                                                                       : picture->scaled(order.drawn[i]));
     }
     return pictures;
 }
@@ -176,6 +202,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
                 // Out of memory, say, for this picture: it is refused, and the game goes on.
                 job.pictures.clear();
             }
+            if (job.pictures.empty() && job.stop.stop_requested()) ++abandonedDecodes;
         }
         // Handing it back takes no memory, so it cannot fail.
         {

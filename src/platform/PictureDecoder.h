@@ -5,8 +5,9 @@
 //     if (const std::optional<Size> size = PictureDecoder::sizeOf(*file))
 //         load_ = platform().pictures().decode({file, *size, {{55, 55}}}, {this, &Row::onDecoded});
 //
-// The one thread takes one order at a time, so at most one picture is held at its full size (no more than
-// Bitmap::kMostOutsidePixels) while it is scaled; the orders that wait hold only their files. It is started
+// The one thread takes one order at a time, so at most one picture is held whole (no more than
+// Bitmap::kMostOutsidePixels: a larger one is decoded no larger than the largest size at which it is drawn)
+// while it is scaled; the orders that wait hold only their files. It is started
 // with the first order, so that a start that shows no picture from outside pays nothing for it.
 //
 // An order whose owner ends, or whose handle is cancelled, never answers: if it is being decoded, the decode
@@ -49,10 +50,11 @@ public:
     ~PictureDecoder() override;
 
     // The size that a file from outside claims in its header, read without decoding it; nothing when it
-    // cannot be decoded (PictureFile) or claims more than Bitmap::kMostOutsidePixels.
+    // cannot be decoded (PictureFile).
     static std::optional<Size> sizeOf(ByteView file);
 
-    // The file is read no larger than Bitmap::kMostOutsidePixels.
+    // The file is read no larger than Bitmap::kMostOutsidePixels: one of more pixels at the largest of the
+    // sizes at which it is drawn, and refused when that is larger still.
     Handle decode(Order order, Callback<Pictures&> onDone);
 
     bool poll() override;
@@ -62,6 +64,11 @@ public:
     bool isWorking() const override { return unanswered_ > 0; }
     // How many orders wait for the worker, not yet started: for tests.
     std::size_t queued() const;
+    // Whether the worker has an order in hand: for tests.
+    bool isDecoding() const;
+    // How many decodes the workers of all decoders have given up before their last row, since their order
+    // or their decoder ended: for tests, which see by it that an end stops the decode in hand.
+    static std::uint64_t abandoned();
 
 private:
     struct Request;

@@ -78,7 +78,7 @@ std::uint64_t mostDeflatedSize(std::uint64_t width, std::uint64_t height, std::u
     std::uint64_t inflated = 0;
     std::uint64_t rows = 0;
     for (const PngPass& pass : pngPasses(width, height, isInterlaced)) {
-        if (pass.columns == 0) continue;
+        if (pass.isEmpty()) continue;
         inflated += pass.rows * (1 + divideUp(pass.columns * bitsPerPixel, 8));
         rows += pass.rows;
     }
@@ -230,7 +230,8 @@ std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool i
     for (const Step& step :
          isInterlaced ? std::span<const Step>(kInterlaced) : std::span<const Step>(kWhole)) {
         passes.push_back({width > step.left ? divideUp(width - step.left, step.across) : 0,
-                          height > step.top ? divideUp(height - step.top, step.down) : 0});
+                          height > step.top ? divideUp(height - step.top, step.down) : 0, step.top,
+                          step.down});
     }
     return passes;
 }

@@ -32,6 +32,12 @@ struct PictureFile {
 struct PngPass {
     std::uint64_t columns;
     std::uint64_t rows;
+    // The first of the picture's rows that it takes, and every how many after it.
+    std::uint64_t top;
+    std::uint64_t down;
+
+    bool isEmpty() const { return columns == 0 || rows == 0; }
+    bool takes(std::uint64_t row) const { return !isEmpty() && row >= top && (row - top) % down == 0; }
 };
 std::vector<PngPass> pngPasses(std::uint64_t width, std::uint64_t height, bool isInterlaced);
 

@@ -77,10 +77,12 @@ TEST_F(WebImages, AreNeverDrawnWhenSpoilt) {
     }
 }
 
-TEST_F(WebImages, AreNeverDrawnWhenTheyClaimMoreThanTheLargestTextureHolds) {
+TEST_F(WebImages, AreDecodedAtTheSizeDrawnHoweverManyPixelsTheyClaim) {
     // A flat photo needs little more than a bit for each block of 8 by 8 pixels, so a few hundred kilobytes
-    // can claim hundreds of megabytes of pixels.
-    const std::pair<Size, int> cases[] = {{{2048, 2048}, 1}, {{4096, 1024}, 1}, {{2049, 2048}, 0}};
+    // can claim hundreds of megabytes of pixels: those beyond what is decoded whole are decoded at the size
+    // drawn, and only a side longer than any picture's is refused.
+    const std::pair<Size, int> cases[] = {
+        {{2048, 2048}, 1}, {{4096, 1024}, 1}, {{2049, 2048}, 1}, {{8192, 8192}, 1}, {{8193, 8}, 0}};
     for (const auto& [size, textures] : cases) {
         server.answers["/large"] = {std::string(asText(jpegOf(size, 0x3366CC, true)))};
         const auto image = layer->add<WebImage>({10, 10}, server.address("/large"), 55, 55);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "application/Journey.h"
@@ -182,54 +183,75 @@ TEST_F(Journey, Weapons) {
         EXPECT_TRUE(gunner.used.contains(weapon.name)) << weapon.name;
 }
 
+constexpr int kStepOnMine = 2355;
+
+// A player whose main tank carries a ticker, in a match against the computer in which that tank alone takes
+// the player's turns, and lays the ticker's mines in the first of them.
+struct MineJourney : Journey {
+    static constexpr int kTicker = 13;
+
+    // Where the ticker comes down, from the main tank toward the enemy.
+    static constexpr int kAhead = 90;
+
+    void layMines() {
+        const int wid = startInLobby();
+        const sandbox::Catalogue catalogue(buildFolder() / "assets/data");
+        const sandbox::Item& ticker = *std::ranges::find(catalogue.items, kTicker, &sandbox::Item::index);
+        const sandbox::TankModel& model = *std::ranges::find_if(
+            catalogue.models,
+            [&](const sandbox::TankModel& candidate) { return ticker.fits(candidate, 2 * kLevel); });
+        sandbox::OwnedTank owned{model.id, kLevel, kLevel};
+        owned.item(ticker.slot) = ticker.index;
+        server().accounts().change(wid, [&](sandbox::Account& account) {
+            account.tanks = {owned};
+            account.tankId = owned.id;
+        });
+        server().matches() = {
+            .seed = 5, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak, .searchSeconds = 0};
+        player.emplace(*game, server());
+        navigator().openWaitingRoom();
+        player->awaitMatch();
+        sandbox::Battlefield& field = player->referee().field();
+        field.tanks[2].turnsTaken = 100;
+        const sandbox::Tank& tank = field.tanks[0];
+
+        ASSERT_TRUE(player->awaitOwnTurn());
+        game->tapSprite("item", catalogue.specialWeapon(ticker.index, model)->name);
+        game->step(4);
+        sandbox::Tank target = tank;
+        const int forward = field.tanks[1].position.x > tank.position.x ? 1 : -1;
+        target.position = field.terrain.restingPlace({tank.position.x + forward * kAhead, 0}).value();
+        player->aim(sandbox::bestAim(field, tank, target));
+        player->release();
+        ASSERT_TRUE(game->runUntil([] { return !MatchPlayer::tank().isShotRunning; }));
+    }
+
+    // Of the mines that the referee keeps.
+    std::optional<sandbox::Charge> nearestMine(const sandbox::Tank& tank) {
+        const auto gap = [&](const sandbox::Charge& charge) {
+            return std::abs(charge.position.x - tank.position.x);
+        };
+        std::optional<sandbox::Charge> nearest;
+        for (const sandbox::Charge& charge : player->referee().field().charges) {
+            if (charge.kind == sandbox::Charge::Mine && (!nearest || gap(charge) < gap(*nearest)))
+                nearest = charge;
+        }
+        return nearest;
+    }
+
+    std::optional<MatchPlayer> player;
+};
+
 // A tank of the player's drives onto a mine that its own ticker has laid. The client reports the step, and
 // the mine goes off at once, in the turn in which it was stepped on.
-TEST_F(Journey, ATankDrivesOntoAMine) {
-    constexpr int kStepOnMine = 2355;
-    constexpr int kTicker = 13;
-    // Where the ticker comes down, from the tank toward the enemy.
-    constexpr int kAhead = 90;
-    const int wid = startInLobby();
-    const sandbox::Catalogue catalogue(buildFolder() / "assets/data");
-    const sandbox::Item& ticker = *std::ranges::find(catalogue.items, kTicker, &sandbox::Item::index);
-    const sandbox::TankModel& model = *std::ranges::find_if(
-        catalogue.models,
-        [&](const sandbox::TankModel& candidate) { return ticker.fits(candidate, 2 * kLevel); });
-    sandbox::OwnedTank owned{model.id, kLevel, kLevel};
-    owned.item(ticker.slot) = ticker.index;
-    server().accounts().change(wid, [&](sandbox::Account& account) {
-        account.tanks = {owned};
-        account.tankId = owned.id;
-    });
-    server().matches() = {
-        .seed = 5, .map = 10, .firstSeat = 0, .computer = sandbox::Skill::Weak, .searchSeconds = 0};
-    MatchPlayer player(*game, server());
-    navigator().openWaitingRoom();
-    player.awaitMatch();
+TEST_F(MineJourney, ATankDrivesOntoAMine) {
+    layMines();
+    MatchPlayer& player = *this->player;
     sandbox::Battlefield& field = player.referee().field();
-    // Only the main tank takes the player's turns.
-    field.tanks[2].turnsTaken = 100;
     const sandbox::Tank& tank = field.tanks[0];
 
     ASSERT_TRUE(player.awaitOwnTurn());
-    game->tapSprite("item", catalogue.specialWeapon(ticker.index, model)->name);
-    game->step(4);
-    const int forward = field.tanks[1].position.x > tank.position.x ? 1 : -1;
-    sandbox::Tank target = tank;
-    target.position = field.terrain.restingPlace({tank.position.x + forward * kAhead, 0}).value();
-    player.aim(sandbox::bestAim(field, tank, target));
-    player.release();
-    ASSERT_TRUE(game->runUntil([] { return !MatchPlayer::tank().isShotRunning; }));
-
-    ASSERT_TRUE(player.awaitOwnTurn());
-    const auto gap = [&](const sandbox::Charge& charge) {
-        return std::abs(charge.position.x - tank.position.x);
-    };
-    std::optional<sandbox::Charge> nearest;
-    for (const sandbox::Charge& charge : field.charges) {
-        if (charge.kind == sandbox::Charge::Mine && (!nearest || gap(charge) < gap(*nearest)))
-            nearest = charge;
-    }
+    const std::optional<sandbox::Charge> nearest = nearestMine(tank);
     ASSERT_TRUE(nearest) << "the ticker has laid no mine";
     const sandbox::Charge mine = *nearest;
     const int turn = player.referee().turnCount();
@@ -268,6 +290,31 @@ TEST_F(Journey, ATankDrivesOntoAMine) {
     player.release();
     if (player.awaitOwnTurn()) player.referee().forfeit(player.referee().side(1).wid());
     player.awaitResult();
+}
+
+// In the main tank's turn the player's support tank comes to stand beside a mine, as a blast would push it.
+// The step names the tank whose turn it is, after the move report of the tank that stepped, and the mine
+// goes off.
+TEST_F(MineJourney, ATankStepsOntoAMineInTheTurnOfAnother) {
+    layMines();
+    sandbox::Battlefield& field = player->referee().field();
+    sandbox::Tank& support = field.tanks[2];
+    ASSERT_TRUE(player->awaitOwnTurn());
+    const std::optional<sandbox::Charge> mine = nearestMine(support);
+    ASSERT_TRUE(mine) << "the ticker has laid no mine";
+    const int hp = support.hp;
+    support.position = field.terrain.restingPlace({mine->position.x + 5, 0}).value();
+    MatchPlayer::scene()->layer().tanks[2]->position = {static_cast<double>(support.position.x),
+                                                        static_cast<double>(support.position.y)};
+
+    ASSERT_TRUE(game->runUntil([&] { return !server().journal().frames(kStepOnMine).empty(); }, 5s));
+    EXPECT_TRUE(game->runUntil([&] { return support.hp < hp; }, 5s)) << "the mine did not go off";
+    const std::vector<sandbox::ReceivedFrame> steps = server().journal().frames(kStepOnMine);
+    sandbox::Reader step(steps.at(0).payload);
+    EXPECT_EQ(step.i8(), 0) << "not the tank whose turn it is";
+    EXPECT_EQ(step.i16(), mine->sequence);
+    player->referee().forfeit(player->referee().side(1).wid());
+    player->awaitResult();
 }
 
 }  // namespace

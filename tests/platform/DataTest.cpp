@@ -11,6 +11,9 @@
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Owned.h"
+#include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
+#include "platform/Pixel.h"
 #include "platform/Zip.h"
 #include "support/Allocations.h"
 #include "support/Pictures.h"
@@ -147,6 +150,91 @@ TEST(Bitmaps, WhatOtherProgramsWriteIsRead) {
         if (picture.tolerance == 0) {
             EXPECT_EQ(countOf(*read, picture.pixel), picture.size.width * picture.size.height)
                 << picture.what;
+        }
+    }
+}
+
+// Every pixel its own colour and opacity, so that one put in the wrong place or left out shows.
+Bitmap patternedWithAlpha(Size size) {
+    Bitmap picture = patterned(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            std::uint32_t& value = picture.row(y)[static_cast<std::size_t>(x)];
+            value = pixel::of(value & 0xFFFFFF, static_cast<std::uint32_t>(255 - (x * 7 + y * 13) % 200));
+        }
+    }
+    return picture;
+}
+
+TEST(Bitmaps, AnInterlacedPngIsTheSamePictureAsOneWrittenWhole) {
+    // Sizes at which some of the seven passes are empty, and one at which none is.
+    for (const Size size :
+         {Size{1, 1}, Size{2, 3}, Size{3, 9}, Size{5, 2}, Size{8, 8}, Size{41, 29}, Size{7, 300}}) {
+        const Bitmap picture = patternedWithAlpha(size);
+        const std::optional<Bitmap> whole = Bitmap::decode(pngOfPicture(picture));
+        const std::optional<Bitmap> interlaced = Bitmap::decode(pngOfPicture(picture, true));
+        ASSERT_TRUE(whole && interlaced) << size.width << "x" << size.height;
+        EXPECT_EQ(whole->size(), size);
+        int differing = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) differing += interlaced->pixel(x, y) != whole->pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << size.width << "x" << size.height;
+    }
+}
+
+// The largest difference in any channel of any pixel.
+int mostDifference(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) {
+                most = std::max(most, std::abs(static_cast<int>(one.pixel(x, y) >> shift & 0xFF) -
+                                               static_cast<int>(other.pixel(x, y) >> shift & 0xFF)));
+            }
+        }
+    }
+    return most;
+}
+
+TEST(Bitmaps, ATallPictureOfMorePixelsThanAreReadWholeIsReadAtTheSizeDrawn) {
+    struct Case {
+        std::string what;
+        Bytes file;
+        int tolerance;
+    };
+    std::vector<Case> cases;
+    for (const Size size : {Size{720, 5900}, Size{750, 5600}, Size{1080, 3884}}) {
+        const Bitmap picture = patterned(size);
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        cases.push_back({"png of " + name, pngOfPicture(picture), 2});
+        cases.push_back({"jpeg of " + name, jpegOfPicture(picture, false, 95), 6});
+    }
+    cases.push_back({"progressive jpeg", jpegOfPicture(patterned({720, 5900}), true, 95), 6});
+    for (const Case& test : cases) {
+        const std::optional<PictureFile> header = PictureFile::read(test.file);
+        ASSERT_TRUE(header) << test.what;
+        const Size own = header->size;
+        ASSERT_GT(std::int64_t{own.width} * own.height, Bitmap::kMostOutsidePixels) << test.what;
+        EXPECT_FALSE(picture::readPicture(test.file, *header, own, {})) << test.what;
+        const Bitmap whole = Bitmap::decode(test.file).value();
+        // As a page draws it, and squeezed to a size of another shape.
+        for (const Size at : {Size{712, own.height * 712 / own.width}, Size{97, 1500}}) {
+            const std::optional<Bitmap> read = picture::readPicture(test.file, *header, at, {});
+            ASSERT_TRUE(read) << test.what;
+            EXPECT_EQ(read->size(), at);
+            EXPECT_LE(mostDifference(*read, whole.scaled(at)), test.tolerance)
+                << test.what << " at " << at.width;
+        }
+    }
+}
+
+TEST(Bitmaps, APictureCutAtAnyByteIsRefused) {
+    const Bitmap picture = patternedWithAlpha({23, 17});
+    for (const auto& [what, file] : {std::pair{"interlaced png", pngOfPicture(picture, true)},
+                                     std::pair{"png", pngOfPicture(picture)}}) {
+        for (std::size_t length = 0; length < file.size(); ++length) {
+            EXPECT_FALSE(Bitmap::decode(ByteView(file).first(length))) << what << " cut at " << length;
         }
     }
 }

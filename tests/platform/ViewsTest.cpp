@@ -233,6 +233,53 @@ TEST_F(Views, ThePictureDecoderRefusesWhatItCannotStartForAndStartsAtItsNextOrde
     EXPECT_THAT(answers, ElementsAre(1, 0, 1));
 }
 
+TEST_F(Views, ThePictureDecoderDecodesAPictureOfMorePixelsThanItHoldsAtTheSizesDrawn) {
+    const auto file = std::make_shared<const Bytes>(jpegOfPicture(patterned({720, 5900})));
+    ASSERT_EQ(PictureDecoder::sizeOf(*file), (Size{720, 5900}));
+    std::vector<Size> answers;
+    const auto order = [&](std::vector<Size> drawn) {
+        platform().pictures().decode({file, {720, 5900}, std::move(drawn)},
+                                     {&owner, [&](PictureDecoder::Pictures& pictures) {
+                                          for (const Bitmap& picture : pictures)
+                                              answers.push_back(picture.size());
+                                          if (pictures.empty()) answers.push_back({});
+                                      }});
+    };
+    order({{360, 2950}, {712, 5834}});
+    // At its own size it holds too many.
+    order({{720, 5900}});
+    settle();
+    EXPECT_THAT(answers, ElementsAre(Size{360, 2950}, Size{712, 5834}, Size{}));
+}
+
+TEST_F(Views, EndingAnOrderOrTheDecoderStopsTheDecodeInHand) {
+    // Noise in passes at the most pixels that are decoded whole: libjpeg reads all of its passes before it
+    // gives the first row, and asks for none of the file that it holds meanwhile.
+    static const auto file = std::make_shared<const Bytes>(jpegOfPicture(noise({2048, 2048}), true, 100));
+    const auto order = [&](PictureDecoder& decoder) {
+        Handle handle =
+            decoder.decode({file, {2048, 2048}, {{2048, 2048}}},
+                           {&owner, [](PictureDecoder::Pictures&) { ADD_FAILURE() << "answered"; }});
+        // Taken from the queue and put in the worker's hands at once.
+        while (decoder.queued() > 0) std::this_thread::yield();
+        EXPECT_TRUE(decoder.isDecoding());
+        return handle;
+    };
+    const std::uint64_t abandoned = PictureDecoder::abandoned();
+    PictureDecoder& decoder = platform().pictures();
+    order(decoder).cancel();
+    // Waits for the worker to give the decode back.
+    settle();
+    EXPECT_FALSE(decoder.isWorking());
+    EXPECT_FALSE(decoder.isDecoding());
+    EXPECT_EQ(PictureDecoder::abandoned(), abandoned + 1);
+    {
+        PictureDecoder own(platform().loop());
+        order(own);
+    }
+    EXPECT_EQ(PictureDecoder::abandoned(), abandoned + 2);
+}
+
 TEST_F(Views, ThePictureDecoderAnswersTheRestOfABatchWhoseFirstCallbackThrows) {
     PictureDecoder& decoder = platform().pictures();
     const std::string png = redPng({30, 10});

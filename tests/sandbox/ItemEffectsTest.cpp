@@ -150,15 +150,41 @@ TEST_F(SandboxItems, AMineWaitsForATankAndANukeForTheEndOfTheNextTurn) {
     ASSERT_EQ(match().field().charges.size(), 3u);
     const Charge mine =
         std::ranges::max(match().field().charges, {}, [](const Charge& each) { return each.position.x; });
-    const Message step = Message(2355).i8(1).i16(mine.sequence).i32(mine.position.x).i32(kGroundTop - 1);
+    // A client reports where its tank stands, then the step with the tank whose turn it is.
+    const int turn = match().turnTank().index;
+    const Spot spot{mine.position.x, kGroundTop - 1};
+    const auto moveTo = [](Spot at, int index = 1) {
+        return Message(2330).i8(index).i32(at.x).i32(at.y).i8(1);
+    };
+    const auto stepAt = [&](int index, Spot at) {
+        return Message(2355).i8(index).i16(mine.sequence).i32(at.x).i32(at.y);
+    };
+    const Message step = stepAt(turn, spot);
+    second->send(moveTo(spot));
     second->send(step);
     EXPECT_TRUE(second->has(2356)) << "the tank is far from it";
-    tank(1).position.x = mine.position.x + 9;
+    // The seat's other tank steps onto it in the turn of the first.
+    tank(1).position.x = tank(3).position.x = mine.position.x + 9;
+    ASSERT_EQ(turn, 1);
+    const struct {
+        const char* name;
+        std::vector<Message> requests;
+    } refused[] = {{"no move before it", {step}},
+                   {"the tank that stepped", {moveTo(spot, 3), stepAt(3, spot)}},
+                   {"another spot than the move's", {moveTo(spot), stepAt(turn, {spot.x + 1, spot.y})}},
+                   {"a request in between", {moveTo(spot), Message(2390).i16(1), step}}};
+    for (const auto& [name, requests] : refused) {
+        SCOPED_TRACE(name);
+        for (const Message& request : requests) second->send(request);
+        EXPECT_TRUE(second->has(2356));
+        EXPECT_FALSE(first->has(2357));
+    }
     // One that has lost its ground waits for the turn's end, and does not go off in this one's place.
     auto& charges = match().field().charges;
     charges.insert(charges.begin(), mine);
     charges.front().sequence = 99;
     charges.front().position = {kChasmLeft + 40, 0};
+    second->send(moveTo(spot));
     second->send(step);
     EXPECT_THAT(readAll(first->take(2357), "bisiiiss"),
                 ElementsAre(1, 0, mine.sequence, _, mine.position.x, _, 26, 22));

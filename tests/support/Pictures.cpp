@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -87,6 +88,54 @@ Bytes withByte(Bytes file, std::size_t at, std::uint8_t value) {
     return file;
 }
 
+struct JpegSettings {
+    int components;
+    J_COLOR_SPACE space;
+    int quality;
+    bool isProgressive;
+    bool hasRestarts;
+};
+
+// A JPEG as libjpeg writes it; `write` gives it its segments and rows once it has started.
+Bytes encodedJpeg(Size size, const JpegSettings& settings,
+                  const std::function<void(jpeg_compress_struct&)>& write) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&encoder, &buffer, &length);
+    encoder.image_width = static_cast<JDIMENSION>(size.width);
+    encoder.image_height = static_cast<JDIMENSION>(size.height);
+    encoder.input_components = settings.components;
+    encoder.in_color_space = settings.space;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, settings.quality, TRUE);
+    if (settings.isProgressive) jpeg_simple_progression(&encoder);
+    if (settings.hasRestarts) encoder.restart_interval = 1;
+    jpeg_start_compress(&encoder, TRUE);
+    write(encoder);
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    Bytes file(buffer, buffer + length);
+    std::free(buffer);
+    return file;
+}
+
+// libpng's writer, writing into `file`.
+png_structp pngWriterInto(Bytes& file) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp writer, png_bytep data, png_size_t length) {
+            auto& out = *static_cast<Bytes*>(png_get_io_ptr(writer));
+            out.insert(out.end(), data, data + length);
+        },
+        [](png_structp) {});
+    return png;
+}
+
 }  // namespace
 
 std::string solidPng(Size size, std::uint32_t argb) {
@@ -118,16 +167,81 @@ std::string solidPngOfLength(Size size, std::uint32_t argb, std::size_t length) 
     return std::string(asText(png));
 }
 
-std::string noisyPng(Size size) {
-    Bitmap noise(size);
+Bitmap noise(Size size) {
+    Bitmap picture(size);
     std::uint32_t state = 1;
     for (int y = 0; y < size.height; ++y) {
-        for (std::uint32_t& pixel : noise.row(y)) {
+        for (std::uint32_t& pixel : picture.row(y)) {
             state = state * 1664525 + 1013904223;
             pixel = state | 0xFF000000;
         }
     }
-    return std::string(asText(noise.encodePng()));
+    return picture;
+}
+
+std::string noisyPng(Size size) {
+    return std::string(asText(noise(size).encodePng()));
+}
+
+Bitmap patterned(Size size) {
+    Bitmap picture(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const auto red = static_cast<std::uint32_t>(x * 255 / std::max(size.width - 1, 1));
+            const auto green = static_cast<std::uint32_t>(y * 255 / std::max(size.height - 1, 1));
+            const auto blue =
+                static_cast<std::uint32_t>((x + y) * 255 / std::max(size.width + size.height - 2, 1));
+            picture.row(y)[static_cast<std::size_t>(x)] = 0xFF000000 | red << 16 | green << 8 | blue;
+        }
+    }
+    return picture;
+}
+
+Bytes jpegOfPicture(const Bitmap& picture, bool isProgressive, int quality) {
+    return encodedJpeg(
+        picture.size(), {3, JCS_RGB, quality, isProgressive, false}, [&](jpeg_compress_struct& encoder) {
+            std::vector<JSAMPLE> row(static_cast<std::size_t>(picture.width()) * 3);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const std::uint32_t value = picture.row(y)[static_cast<std::size_t>(x)];
+                    for (int channel = 0; channel < 3; ++channel)
+                        row[static_cast<std::size_t>(x * 3 + channel)] = JSAMPLE(value >> (16 - 8 * channel));
+                }
+                JSAMPROW rows[] = {row.data()};
+                jpeg_write_scanlines(&encoder, rows, 1);
+            }
+        });
+}
+
+Bytes pngOfPicture(const Bitmap& picture, bool isInterlaced) {
+    Bytes file;
+    png_structp png = pngWriterInto(file);
+    png_infop info = png_create_info_struct(png);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width()),
+                 static_cast<png_uint_32>(picture.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    std::vector<png_byte> row(static_cast<std::size_t>(picture.width()) * 4);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const std::uint32_t value = picture.row(y)[static_cast<std::size_t>(x)];
+                const std::uint32_t alpha = pixel::alpha(value);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const std::uint32_t premultiplied = value >> (16 - 8 * channel) & 0xFF;
+                    row[static_cast<std::size_t>(x * 4 + channel)] = static_cast<png_byte>(
+                        alpha == 0 ? 0 : std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
+                }
+                row[static_cast<std::size_t>(x * 4 + 3)] = static_cast<png_byte>(alpha);
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 int countOf(const Bitmap& picture, std::uint32_t argb) {
@@ -146,15 +260,6 @@ Bytes pngWithText(Size size, std::uint32_t argb) {
 }
 
 Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive, JpegColours colours, bool hasRestarts) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* buffer = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&encoder, &buffer, &length);
-    encoder.image_width = static_cast<JDIMENSION>(size.width);
-    encoder.image_height = static_cast<JDIMENSION>(size.height);
     const std::vector<JSAMPLE> channels = [&]() -> std::vector<JSAMPLE> {
         const auto red = JSAMPLE(rgb >> 16);
         const auto green = JSAMPLE(rgb >> 8);
@@ -169,42 +274,28 @@ Bytes jpegOf(Size size, std::uint32_t rgb, bool isProgressive, JpegColours colou
         }
         return {red, green, blue};
     }();
-    encoder.input_components = static_cast<int>(channels.size());
-    encoder.in_color_space = colours == JpegColours::Grey  ? JCS_GRAYSCALE
-                             : colours == JpegColours::Ink ? JCS_CMYK
-                                                           : JCS_RGB;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 90, TRUE);
-    if (isProgressive) jpeg_simple_progression(&encoder);
-    if (hasRestarts) encoder.restart_interval = 1;
-    jpeg_start_compress(&encoder, TRUE);
-    const std::string camera = std::string("Exif") + '\0' + '\0' + std::string(200, 'e');
-    jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(camera.data()), 206);
-    jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(std::string(300, 'c').data()), 300);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < size.width; ++x) row.insert(row.end(), channels.begin(), channels.end());
-    for (int y = 0; y < size.height; ++y) {
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&encoder, rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    Bytes file(buffer, buffer + length);
-    std::free(buffer);
-    return file;
+    const J_COLOR_SPACE space = colours == JpegColours::Grey  ? JCS_GRAYSCALE
+                                : colours == JpegColours::Ink ? JCS_CMYK
+                                                              : JCS_RGB;
+    const JpegSettings settings{static_cast<int>(channels.size()), space, 90, isProgressive, hasRestarts};
+    return encodedJpeg(size, settings, [&](jpeg_compress_struct& encoder) {
+        const std::string camera = std::string("Exif") + '\0' + '\0' + std::string(200, 'e');
+        jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(camera.data()), 206);
+        jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(std::string(300, 'c').data()),
+                          300);
+        std::vector<JSAMPLE> row;
+        for (int x = 0; x < size.width; ++x) row.insert(row.end(), channels.begin(), channels.end());
+        for (int y = 0; y < size.height; ++y) {
+            JSAMPROW rows[] = {row.data()};
+            jpeg_write_scanlines(&encoder, rows, 1);
+        }
+    });
 }
 
 Bytes pngOf(Size size, PngFormat format) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
     Bytes file;
-    png_set_write_fn(
-        png, &file,
-        [](png_structp writer, png_bytep data, png_size_t length) {
-            auto& out = *static_cast<Bytes*>(png_get_io_ptr(writer));
-            out.insert(out.end(), data, data + length);
-        },
-        [](png_structp) {});
+    png_structp png = pngWriterInto(file);
+    png_infop info = png_create_info_struct(png);
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.width), static_cast<png_uint_32>(size.height),
                  format.bitDepth, format.colourType,
                  format.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,

@@ -22,6 +22,14 @@ const std::string& largeRedPngOfSpoiltData();
 std::string solidPngOfLength(Size size, std::uint32_t argb, std::size_t length);
 // A PNG of noise, which no encoder can make much smaller than its pixels: as large a file as a photo.
 std::string noisyPng(Size size);
+// Opaque noise, every pixel its own: no encoder makes it much smaller, and no decoder reads it fast.
+Bitmap noise(Size size);
+// An opaque picture whose every pixel differs from its neighbours, in gradients smooth enough to compare
+// after scaling.
+Bitmap patterned(Size size);
+// As libjpeg and libpng write them. The PNG keeps the alpha, not premultiplied.
+Bytes jpegOfPicture(const Bitmap& picture, bool isProgressive = false, int quality = 90);
+Bytes pngOfPicture(const Bitmap& picture, bool isInterlaced = false);
 // How many of its pixels are exactly of that colour.
 int countOf(const Bitmap& picture, std::uint32_t argb);
 

@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "ShopFixture.h"
 #include "data/MessageList.h"
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
 #include "engine/URLs.h"
+#include "engine/download/Storage.h"
 #include "platform/Files.h"
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
@@ -24,6 +27,51 @@ std::string messageOf(int code) {
     return MessageList::getInstance().getMessage(code);
 }
 
+// Something outside the game puts a file where the storage folder was, so that nothing can be read from it or
+// written to it, and later puts the folder back.
+std::filesystem::path aside() {
+    return URLs::SDCARD() + ".aside";
+}
+void takeStorageAway() {
+    std::filesystem::rename(URLs::SDCARD(), aside());
+    files::replace(URLs::SDCARD(), asBytes("a file"));
+}
+void bringStorageBack() {
+    std::filesystem::remove(URLs::SDCARD());
+    std::filesystem::rename(aside(), URLs::SDCARD());
+}
+
+// The files in the storage's receipts folder, whatever their names.
+std::vector<files::Path> receiptFiles() {
+    std::vector<files::Path> found;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(storage::pathOf(URLs::RECEIPT_FOLDER), error))
+        found.push_back(entry.path());
+    return found;
+}
+
+// Rewrites a player's one waiting receipt as a file of earlier versions: under the player's number, and
+// without the product's code as well when asked.
+void makeItAnOldFile(int wid, bool hasProductCode) {
+    const std::vector<files::Path> kept = receiptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    JsonValue::Members members;
+    for (const auto& [key, value] : JsonValue::parse(asText(files::read(kept[0]).value())).members()) {
+        if (hasProductCode || key != "productCode") members.emplace_back(key, value);
+    }
+    std::filesystem::remove(kept[0]);
+    const files::Path old = storage::pathOf(fmt::format("{}/{}.json", URLs::RECEIPT_FOLDER, wid));
+    ASSERT_TRUE(files::replace(old, asBytes(JsonValue::object(members).dump())));
+}
+
+// Cuts a file in half, as a write cut short would, and gives back what it held.
+Bytes spoil(const files::Path& file) {
+    const Bytes content = files::read(file).value();
+    files::replace(file, ByteView(content).first(content.size() / 2));
+    return content;
+}
+
 struct Charge : ShopFixture {
     void open(ChargeTab tab) {
         navigator().openChargePage(tab);
@@ -35,16 +83,38 @@ struct Charge : ShopFixture {
         game->tapText("구매");
     }
 
-    // Something outside the game puts a file where the storage folder was, so that nothing can be read from
-    // it or written to it, and later puts the folder back.
-    static std::filesystem::path aside() { return URLs::SDCARD() + ".aside"; }
-    static void takeStorageAway() {
-        std::filesystem::rename(URLs::SDCARD(), aside());
-        files::replace(URLs::SDCARD(), asBytes("a file"));
+    // Pays on an open gem page, and the service's answer never comes: the receipt waits.
+    void payAndLeaveUnanswered(const std::string& price) {
+        server().faults().refuse("recharge", -202, 4);
+        payFor(price);
+        expectBox("요청을 처리하지 못했습니다.(-202)");
     }
-    static void bringStorageBack() {
-        std::filesystem::remove(URLs::SDCARD());
-        std::filesystem::rename(aside(), URLs::SDCARD());
+
+    // Closes the box that tells of a payment, whichever it is.
+    void closeABox() {
+        ASSERT_TRUE(game->runUntil([&] { return game->findText("확인").has_value(); }));
+        game->tapText("확인");
+        game->step();
+    }
+
+    void expectNothingLeftToClaim() {
+        EXPECT_TRUE(receiptFiles().empty());
+        open(ChargeTab::Cash);
+        game->advance(2s);
+        EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
+    }
+
+    // Pays on an open gem page with a receipt waiting in storage: storage is away at the tap, so the waiting
+    // one cannot be read and a new order starts, and back before the payment. The service's answer to the new
+    // receipt is unreadable, so both wait.
+    void payBesideAWaitingReceipt(const std::string& price) {
+        takeStorageAway();
+        server().faults().delay("/messenger/purchase", 3000);
+        server().faults().garble("recharge");
+        payFor(price);
+        ASSERT_TRUE(game->runUntil([&] { return !sent("/messenger/purchase").empty(); }));
+        bringStorageBack();
+        expectBox(messageOf(-999));
     }
 
     // Pays on an open gem page while the storage folder is away, so that the receipt cannot be written, and
@@ -141,13 +211,13 @@ TEST_F(Charge, AnAnswerWithoutAVerdictKeepsTheReceiptForTheNextStartAndIsToldOnc
         EXPECT_FALSE(game->findText("확인")) << "a second box";
         EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
         EXPECT_FALSE(game->findSprite("btn_gray_s", "OFF"));
-        EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid).empty());
         EXPECT_EQ(account().gems, gems);
 
         open(ChargeTab::Cash);
         expectBox(kBought55);
         EXPECT_EQ(account().gems, gems += 55);
-        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid).empty());
         game->advance(2s);
     }
 }
@@ -181,7 +251,7 @@ TEST_F(Charge, AReceiptSentAgainFromTheMainPageIsNotSentOverAndOver) {
     game->advance(12s);
     EXPECT_EQ(sent("recharge").size(), 5u);
     EXPECT_FALSE(game->findText(messageOf(-999))) << "nobody was waiting";
-    EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid));
+    EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid).empty());
 
     // Nor when the main page is shown again in the same run, as after a match.
     navigator().openTankPage();
@@ -217,7 +287,7 @@ TEST_F(Charge, OnlyAReceiptThatTheServiceCouldNotReadIsKeptForTheNextTime) {
         expectBox(reason);
         EXPECT_EQ(sent("recharge").size(), transfers);
         EXPECT_EQ(account().gems, gems);
-        EXPECT_EQ(Receipt::keptFor(webInfo().profile().Wid).has_value(), isKept);
+        EXPECT_EQ(Receipt::keptFor(webInfo().profile().Wid).empty(), !isKept);
 
         // Kept, it is sent when the page opens; judged, it holds up no later payment.
         open(ChargeTab::Cash);
@@ -265,7 +335,7 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     game->advance(4s);
     EXPECT_TRUE(webInfo().currentPage->hasWorkingControl()) << "the page is free again";
     EXPECT_TRUE(game->findSprite("btn_gray_s", "DEFAULT"));
-    EXPECT_TRUE(Receipt::keptFor(buyer));
+    EXPECT_FALSE(Receipt::keptFor(buyer).empty());
     GemPayment::getInstance().resume();
     game->step(2);
     EXPECT_TRUE(sent("recharge").empty()) << "not while another player is signed in";
@@ -281,25 +351,27 @@ TEST_F(Charge, AnUnansweredReceiptWaitsForItsBuyerAndOutlivesTheRun) {
     EXPECT_EQ(sent("recharge").size(), 1u);
 }
 
-TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptForTheRun) {
+TEST_F(Charge, AReceiptThatStorageWillNotTakeIsKeptUntilItCanBeWritten) {
     int gems = account().gems;
-    // The next tap on any price claims it, or the next start of the page.
-    for (const bool isClaimedByATap : {true, false}) {
-        SCOPED_TRACE(isClaimedByATap);
+    // The next tap on any price claims it, or the next start of the page; or the game's end writes it, once
+    // storage is back, for the next start.
+    enum class Claim { ByATap, ByThePage, AfterARestart };
+    for (const Claim claim : {Claim::ByATap, Claim::ByThePage, Claim::AfterARestart}) {
+        SCOPED_TRACE(static_cast<int>(claim));
         open(ChargeTab::Cash);
         payWhileStorageIsAway("5000");
-        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_TRUE(receiptFiles().empty());
 
         game->advance(2s);
-        if (isClaimedByATap) {
-            game->tapText("1000");
-        } else {
-            open(ChargeTab::Cash);
-        }
+        if (claim == Claim::ByATap) game->tapText("1000");
+        if (claim == Claim::ByThePage) open(ChargeTab::Cash);
+        if (claim == Claim::AfterARestart) startInLobby();
         expectBox(kBought55);
         EXPECT_EQ(account().gems, gems += 55);
         // The journal starts afresh with the page.
-        EXPECT_EQ(sent("checkrecharge").size(), isClaimedByATap ? 1u : 0u) << "no new order in its place";
+        EXPECT_EQ(sent("checkrecharge").size(), claim == Claim::ByThePage ? 0u : 1u)
+            << "no new order in its place";
+        EXPECT_TRUE(receiptFiles().empty());
         game->advance(2s);
     }
 }
@@ -375,25 +447,142 @@ TEST_F(Charge, TwoReceiptsOfOnePlayerAreEachCreditedOnce) {
             EXPECT_EQ(account().gems, gems += 55);
             game->advance(2s);
         }
-        EXPECT_FALSE(Receipt::keptFor(webInfo().profile().Wid));
+        EXPECT_TRUE(Receipt::keptFor(webInfo().profile().Wid).empty());
         open(ChargeTab::Cash);
         game->advance(2s);
         EXPECT_TRUE(sent("recharge").empty()) << "nothing is left to claim";
     }
 }
 
+// Three receipts wait across two restarts: one in storage, one paid beside it, and one paid while storage was
+// away, which the end of that run writes. Each is credited once.
+TEST_F(Charge, ThreeReceiptsOfOnePlayerOutliveTwoRestarts) {
+    open(ChargeTab::Cash);
+    payAndLeaveUnanswered("5000");
+    game->advance(2s);
+    payBesideAWaitingReceipt("5000");
+    EXPECT_EQ(receiptFiles().size(), 2u);
+
+    // The start and the page each send one, which goes unanswered again.
+    server().faults().refuse("recharge", -202, 8);
+    startInLobby();
+    game->advance(12s);
+    open(ChargeTab::Cash);
+    game->advance(12s);
+    payWhileStorageIsAway("5000");
+    EXPECT_EQ(sent("checkrecharge").size(), 1u);
+    EXPECT_EQ(account().gems, 300);
+
+    startInLobby();
+    expectBox(kBought55);
+    for (int left = 2; left > 0; --left) {
+        open(ChargeTab::Cash);
+        expectBox(kBought55);
+        game->advance(2s);
+    }
+    EXPECT_EQ(account().gems, 465);
+    expectNothingLeftToClaim();
+}
+
+// A receipt that an earlier version kept, under the player's number and with or without the product's code,
+// is credited as any other, beside a receipt paid later, and its file goes once it is.
+TEST_F(Charge, AReceiptInAFileOfAnEarlierVersionIsCreditedOnceAndRemoved) {
+    int gems = account().gems;
+    for (const bool hasProductCode : {true, false}) {
+        SCOPED_TRACE(hasProductCode);
+        open(ChargeTab::Cash);
+        payAndLeaveUnanswered("5000");
+        makeItAnOldFile(wid, hasProductCode);
+        game->advance(2s);
+        payBesideAWaitingReceipt("10000");
+
+        startInLobby();
+        closeABox();
+        open(ChargeTab::Cash);
+        closeABox();
+        EXPECT_EQ(account().gems, gems += 55 + 120);
+        expectNothingLeftToClaim();
+    }
+}
+
+// A waiting receipt whose file cannot be read is neither replaced nor removed: the next receipt is kept
+// beside it, and the first is credited once its file reads again.
+TEST_F(Charge, AWaitingReceiptThatCannotBeReadIsKeptBesideTheNext) {
+    open(ChargeTab::Cash);
+    payAndLeaveUnanswered("5000");
+    const files::Path waiting = receiptFiles().at(0);
+    const Bytes content = spoil(waiting);
+    const Bytes spoilt = files::read(waiting).value();
+    game->advance(2s);
+
+    payAndLeaveUnanswered("5000");
+    EXPECT_EQ(sent("checkrecharge").size(), 2u) << "nothing seemed to wait";
+    EXPECT_EQ(receiptFiles().size(), 2u);
+    open(ChargeTab::Cash);
+    expectBox(kBought55);
+    EXPECT_EQ(account().gems, 355);
+    EXPECT_EQ(files::read(waiting), spoilt);
+
+    files::replace(waiting, content);
+    startInLobby();
+    expectBox(kBought55);
+    EXPECT_EQ(account().gems, 410);
+    EXPECT_TRUE(receiptFiles().empty());
+}
+
+// The player pays eight times, 1,885 gems in all, while storage comes and goes around the receipts, and
+// restarts three times: a receipt paid beside a waiting one, one paid while storage was away, and one paid
+// while a waiting one could not be read. Every gem arrives, and none twice.
+TEST_F(Charge, EveryGemOfEightPaymentsArrivesWhateverStorageDoes) {
+    const auto bought = [](int gems) { return boughtMessage(fmt::format("보석 {}개", gems)); };
+    // A payment whose gems come at once.
+    const auto buy = [&](const std::string& price, int gems) {
+        game->advance(2s);
+        payFor(price);
+        expectBox(bought(gems));
+    };
+    open(ChargeTab::Cash);
+    payAndLeaveUnanswered("5000");
+    game->advance(2s);
+    payBesideAWaitingReceipt("5000");
+
+    startInLobby();
+    expectBox(kBought55);
+    open(ChargeTab::Cash);
+    expectBox(kBought55);
+    buy("50000", 700);
+    buy("30000", 390);
+    game->advance(2s);
+    payWhileStorageIsAway("5000");
+
+    startInLobby();
+    expectBox(kBought55);
+    open(ChargeTab::Cash);
+    payAndLeaveUnanswered("10000");
+    const files::Path waiting = receiptFiles().at(0);
+    const Bytes content = spoil(waiting);
+    buy("10000", 120);
+    buy("30000", 390);
+    files::replace(waiting, content);
+
+    startInLobby();
+    expectBox(bought(120));
+    EXPECT_EQ(account().gems, 300 + 1885);
+    expectNothingLeftToClaim();
+}
+
 // What an older resource set may have left where a receipt belongs.
 TEST(Receipts, AreKeptWhateverStandsInTheirWay) {
     const Harness game;
     const files::Path folder = URLs::SDCARD();
-    for (const char* left : {"receipts", "receipts/7.json/a"}) {
+    for (const char* left : {"receipts", "receipts/7-3.json/a", "receipts/7-3.json"}) {
         SCOPED_TRACE(left);
         std::filesystem::remove_all(folder);
         files::replace(folder / left, asBytes("left"));
-        Receipt{.wid = 7, .sid = 3}.keep();
-        const std::optional<Receipt> kept = Receipt::keptFor(7);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->sid, 3);
+        EXPECT_TRUE((Receipt{.wid = 7, .sid = 3}.keep()));
+        const std::vector<Receipt> kept = Receipt::keptFor(7);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].sid, 3);
     }
 }
 
@@ -461,6 +650,16 @@ struct Events : ShopFixture {
         game->tap({bounds.center().x, bounds.bottom() + 30});
     }
 
+    // Buys the small pack on the offer, and the service's answer never comes: the receipt waits.
+    void leaveTheSmallPackUnanswered() {
+        openOffer();
+        server().faults().refuse("recharge", -202, 4);
+        tapOffer("BONUS1");
+        game->tapText("확인");
+        game->tapText("구매");
+        expectBox("요청을 처리하지 못했습니다.(-202)");
+    }
+
     // Claimed by the tap, or already on its way when the tap comes, as the game's start sends it.
     void claimAKeptReceipt(bool isOnItsWay) {
         openOffer();
@@ -523,17 +722,43 @@ TEST_F(Events, ATapWhileAKeptReceiptIsOnItsWayMakesItTheBuyersAndClosesTheOffer)
 
 // Only one of the two packs may be bought: a kept receipt of the other uses up the offer as well.
 TEST_F(Events, AKeptReceiptOfTheOtherPackClosesTheOffer) {
-    openOffer();
-    server().faults().refuse("recharge", -202, 4);
-    tapOffer("BONUS1");
-    game->tapText("확인");
-    game->tapText("구매");
-    expectBox("요청을 처리하지 못했습니다.(-202)");
+    leaveTheSmallPackUnanswered();
     tapOffer("BONUS2");
     expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(sent("checkrecharge").size(), 1u);
     EXPECT_EQ(account().gems, 400);
+}
+
+// An earlier version kept a receipt without the product's code, so it is of no pack that can be told: the
+// offer stays, to be bought or closed.
+TEST_F(Events, AnOldReceiptWithoutAProductCodeLeavesTheOfferOpen) {
+    leaveTheSmallPackUnanswered();
+    makeItAnOldFile(wid, false);
+    tapOffer("BONUS2");
+    expectBox("Bonus1 보석 100개을\n성공적으로 구매 하였습니다.");
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(game->findSprites("btn_event_buy").size(), 2u);
+    EXPECT_FALSE(game->findSprite("btn_event_buy", "OFF"));
+    EXPECT_EQ(account().gems, 400);
+    EXPECT_TRUE(receiptFiles().empty());
+}
+
+// A receipt that storage refused on the charge page is written when the offer opens.
+TEST_F(Events, TheOffersStartWritesAReceiptThatStorageRefused) {
+    navigator().openChargePage(ChargeTab::Cash);
+    waitForPage();
+    takeStorageAway();
+    server().faults().garble("recharge");
+    game->tapText("5000");
+    game->tapText("구매");
+    expectBox(messageOf(-999));
+    bringStorageBack();
+    navigator().openTankPage();
+    waitForPage();
+    EXPECT_TRUE(receiptFiles().empty());
+    openOffer();
+    EXPECT_EQ(receiptFiles().size(), 1u);
 }
 
 // A tap on the offer claims a receipt that the charge page left, whose box is then no sign that the offer

@@ -355,6 +355,17 @@ TEST_F(ResultScreenTest, AConnectionThatIsDownOrDropsLeadsToTheMainPage) {
         connect();
     }
     EXPECT_EQ(server().journal().requests("buygoods").size(), 1u);
+
+    // A race rank that comes while the screen waits for an answer goes with the screen when the line drops,
+    // and lies over no main page.
+    server().faults().drop(2210);
+    show(win(ResultInfo::kFriendMatch));
+    tapText("나가기");
+    push(Message(2653).i16(0).i8(1).i32(12480).i32(12));
+    ASSERT_TRUE(findSprite("league_popup_bg"));
+    dropConnection();
+    expectLostConnection();
+    EXPECT_FALSE(findSprite("league_popup_bg"));
 }
 
 }  // namespace

@@ -33,7 +33,12 @@ std::string paymentAmount(int price) {
     return numberText(price * kWithTax);
 }
 
+GemPayment::~GemPayment() {
+    keepUnwritten();
+}
+
 bool GemPayment::buy(Order order) {
+    keepUnwritten();
     if (order_ && (order_->buyer || !isReceiptSent_)) return false;
     const bool isAdopted = order_.has_value();
     order_ = std::move(order);
@@ -52,6 +57,7 @@ bool GemPayment::buy(Order order) {
 }
 
 void GemPayment::resume() {
+    keepUnwritten();
     if (order_) return;
     const std::optional<Receipt> kept = keptReceipt();
     if (!kept) return;
@@ -66,7 +72,7 @@ void GemPayment::resumeAtStart() {
 
 std::optional<Receipt> GemPayment::keptReceipt() const {
     const int wid = webInfo().profile().Wid;
-    if (std::optional<Receipt> kept = Receipt::keptFor(wid)) return kept;
+    if (const std::vector<Receipt> kept = Receipt::keptFor(wid); !kept.empty()) return kept.front();
     if (const auto unwritten = std::ranges::find(unwritten_, wid, &Receipt::wid);
         unwritten != unwritten_.end())
         return *unwritten;
@@ -74,10 +80,13 @@ std::optional<Receipt> GemPayment::keptReceipt() const {
 }
 
 void GemPayment::keep() {
-    // The money is spent: a receipt that storage will not take lives here until the run ends, so that the
-    // next start or tap claims it and no new order takes its place. So does one that would take the place
-    // of another receipt of the player's in storage.
+    // The money is spent: a receipt that storage will not take lives here until storage takes it, so that
+    // the next start or tap claims it and no new order takes its place.
     if (!receipt_.keep()) unwritten_.push_back(receipt_);
+}
+
+void GemPayment::keepUnwritten() {
+    std::erase_if(unwritten_, [](const Receipt& receipt) { return receipt.keep(); });
 }
 
 void GemPayment::discard() {
@@ -121,6 +130,7 @@ void GemPayment::onPaid(const std::string& code) {
 }
 
 void GemPayment::sendReceipt() {
+    keepUnwritten();
     // Under another player's name it would be refused, and lost. It waits for its buyer to come back.
     if (receipt_.wid != webInfo().profile().Wid) return stop();
     isReceiptSent_ = true;
@@ -134,6 +144,7 @@ void GemPayment::sendReceipt() {
 void GemPayment::onReceiptAnswered(const JsonValue& answer) {
     if (isSuccess(answer)) {
         discard();
+        keepUnwritten();
         await(KakaoEvent::SEND_PAYMENT_INFO, {this, &GemPayment::onReported});
         return ki().sendPaymentInfo(receipt_.amount);
     }

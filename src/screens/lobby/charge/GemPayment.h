@@ -48,10 +48,15 @@ public:
     // A payment is under way, a kept receipt is being sent again, or the box that tells how one went is
     // still open: the gem prices are off.
     bool isOpen() const { return order_.has_value() || told_; }
+    // Offers storage again the receipts that it would not take. The payment does so itself at each tap, send
+    // and verdict, and as the game ends; a page that sells gems does so as it starts.
+    void keepUnwritten();
 
 private:
     friend Singleton;
     GemPayment() = default;
+    // The game's end: the last chance to put what is kept here where the next start finds it.
+    ~GemPayment();
 
     void onChecked(const JsonValue& answer);
     void await(const char* level, Callback<const std::string&> onCode);
@@ -76,7 +81,7 @@ private:
     Receipt receipt_;
     // Set from the send of a receipt until the payment ends.
     bool isReceiptSent_ = false;
-    // Receipts that storage would not take, of any player of the device.
+    // Receipts that storage would not take yet, of any player of the device.
     std::vector<Receipt> unwritten_;
     bool hasResumedAtStart_ = false;
     WeakRef<MsgBox> told_;

@@ -2,18 +2,19 @@
 // storage folder until the web service has judged it, so that quitting in between loses no money.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace brakkon {
 
 struct Receipt {
-    // Each player of the device has a file of their own, and at most one receipt in it.
-    static std::optional<Receipt> keptFor(int wid);
-    // False when storage would not take it, or when the player's file holds another receipt, which waits
-    // for its own verdict.
+    // Each receipt has a file of its own, so any number of a player's may wait. Those that the first
+    // release kept, one to a player, are read as they are. A file that cannot be read is left where it is,
+    // for a later start that can read it.
+    static std::vector<Receipt> keptFor(int wid);
+    // True once storage holds it, whether it already did or takes it now. A file is never written over.
     bool keep() const;
-    // Only this receipt: another one in the player's file stays there.
+    // Removes each file that holds this receipt, and nothing else.
     void discard() const;
 
     bool operator==(const Receipt&) const = default;

@@ -34,6 +34,7 @@ EventPage_Monthly::EventPage_Monthly() {
                   "/ui/event/month_popup_txt.spr"});
     web().addHandlerOnce(Web::EVENTRECHARGE, this, &EventPage_Monthly::onOffer);
     web().req_EVENTRECHARGE();
+    GemPayment::getInstance().keepUnwritten();
 }
 
 void EventPage_Monthly::onOffer(const JsonValue& answer) {
