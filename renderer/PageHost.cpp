@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "platform/Http.h"
 #include "platform/PictureFile.h"
+#include "platform/PictureReaders.h"
 #include "platform/Pixel.h"
 #include "platform/views/PageBound.h"
 #include "platform/views/Painting.h"
@@ -59,6 +60,7 @@ std::string importedAddress(std::string_view reference) {
 struct Picture {
     Bytes file;
     // None until its file has come, and for good when the file cannot be read.
+    std::optional<PictureFile> header;
     std::optional<Size> own;
     // Its pixels at each size at which it is drawn, but no larger than its own.
     std::map<std::pair<int, int>, Bitmap> drawn;
@@ -208,6 +210,7 @@ public:
         if (!walked || std::int64_t{walked->size.width} * walked->size.height > pageBound::kPicturePixels)
             return note_("the picture " + address + " cannot be read, or has more pixels than one may");
         picture.file = file;
+        picture.header = walked;
         picture.own = walked->size;
     }
 
@@ -243,8 +246,15 @@ private:
             note_("the picture " + address + " is past the page's pixels");
             return nullptr;
         }
-        std::optional<Bitmap> pixels = Bitmap::decode(picture.file, pageBound::kPicturePixels);
-        if (!pixels || pixels->size() != own) {
+        // Read at the size kept, so that a tall picture drawn narrower is never held whole; the readers take
+        // no more pixels than the game draws of an outside picture, and the renderer's memory bounds the
+        // rest.
+        const bool isLarge = std::int64_t{kept.width} * kept.height > Bitmap::kMostOutsidePixels;
+        std::optional<Bitmap> pixels = isLarge
+                                           ? picture::readAtOwnSize(picture.file, *picture.header, {})
+                                           : picture::readPicture(picture.file, *picture.header, kept, {});
+        if (pixels && pixels->size() != kept) pixels = pixels->scaled(kept);
+        if (!pixels) {
             // Spoilt past its header: laid out again without it, as one that cannot be had.
             note_("the picture " + address + " does not decode to the size it claims");
             picture.own.reset();
@@ -253,8 +263,7 @@ private:
             return nullptr;
         }
         pixelBytes_ += bytesOf(kept);
-        Bitmap made = kept == own ? std::move(*pixels) : pixels->scaled(kept);
-        return &picture.drawn.emplace(key, std::move(made)).first->second;
+        return &picture.drawn.emplace(key, std::move(*pixels)).first->second;
     }
 
     void fill(const html::position& box, html::web_color color, int cornerRadius = 0) {

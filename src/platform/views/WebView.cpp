@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/Charset.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Url.h"
@@ -31,14 +32,6 @@ constexpr std::uint32_t kWordsColor = 0xFFFFFF;
 // The game's own words where a page cannot be shown, by why.
 constexpr const char* kUnreachable = "페이지를 불러올 수 없습니다.\n네트워크 상태를 확인해 주세요.";
 constexpr const char* kUnshown = "페이지를 표시할 수 없습니다.\n이 페이지는 열 수 없는 내용을 담고 있습니다.";
-
-// Older Korean sites declare their encoding near the top.
-std::string asUtf8(std::string_view html) {
-    const std::string head = toLowerAscii(html.substr(0, 1024));
-    const bool isLegacy =
-        head.find("charset=euc-kr") != head.npos || head.find("charset=\"euc-kr") != head.npos;
-    return isLegacy ? fromCp949(html) : std::string(html);
-}
 
 }  // namespace
 
@@ -90,7 +83,9 @@ void WebView::onAnswer(const HttpResponse& answer) {
         platform().logged.emit(why + ": " + location_);
         fail(Failure::Unshown);
     });
-    renderer_->open(location_, asUtf8(asText(answer.body)));
+    // In the set that the page declares, in its answer's header or in itself.
+    const std::string_view page = asText(answer.body);
+    renderer_->open(location_, asUtf8(page, declaredCharset(answer.contentType, page)));
 }
 
 void WebView::fail(Failure failure) {
