@@ -246,13 +246,14 @@ private:
             note_("the picture " + address + " is past the page's pixels");
             return nullptr;
         }
-        // Read at the size kept, so that a tall picture drawn narrower is never held whole; the readers take
-        // no more pixels than the game draws of an outside picture, and the renderer's memory bounds the
-        // rest.
-        const bool isLarge = std::int64_t{kept.width} * kept.height > Bitmap::kMostOutsidePixels;
-        std::optional<Bitmap> pixels = isLarge
+        // Read whole and scaled, as the game's other outside pictures are; one of more pixels than the
+        // readers take whole is read at the size kept, so that a tall picture drawn narrower is never held
+        // whole, and one kept larger than that at its own size, which the renderer's memory bounds.
+        const auto pixelsOf = [](Size size) { return std::int64_t{size.width} * size.height; };
+        const Size at = pixelsOf(own) <= Bitmap::kMostOutsidePixels ? own : kept;
+        std::optional<Bitmap> pixels = pixelsOf(at) > Bitmap::kMostOutsidePixels
                                            ? picture::readAtOwnSize(picture.file, *picture.header, {})
-                                           : picture::readPicture(picture.file, *picture.header, kept, {});
+                                           : picture::readPicture(picture.file, *picture.header, at, {});
         if (pixels && pixels->size() != kept) pixels = pixels->scaled(kept);
         if (!pixels) {
             // Spoilt past its header: laid out again without it, as one that cannot be had.
