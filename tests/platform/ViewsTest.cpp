@@ -958,7 +958,14 @@ TEST_F(Views, WhatAPageNamesFirstIsKeptFirst) {
         "<link rel=stylesheet href=first.css><link rel=stylesheet href=second.css><body style='margin: 0'>"
         "<div id=first></div><div id=second></div><img src=first.png><img src=second.png>"};
     // The later ones come first.
-    const Bitmap shown = screenWithSheetsLetGo({"/first.css", "/first.png"});
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    ASSERT_TRUE(handleUntil([&] { return web->renderer() && web->renderer()->parts().transfers() == 2; }));
+    for (const char* first : {"/first.css", "/first.png"}) server.answers[first].isHeld = false;
+    // Transfers of some megabytes take real time, which the harness's rounds do not wait for.
+    ASSERT_TRUE(handleUntil([&] { return web->renderer()->parts().transfers() == 0; }));
+    settle();
+    const Bitmap shown = screenWithPictures();
     EXPECT_EQ(shown.pixel(350, 5), kBlue) << "the first sheet";
     EXPECT_NE(shown.pixel(350, 15), kBlue) << "the second sheet";
     EXPECT_EQ(countOf(shown, kRed), 40 * 30) << "the first picture";
