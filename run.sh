@@ -46,7 +46,7 @@ mkdir -p build "$data/sandbox"
     # Two windows may be started at once.
     flock 9
     [[ -f build/release/build.ninja ]] || cmake --preset release --log-level=WARNING >/dev/null
-    cmake --build --preset release --target brakkon brakkon-sandbox
+    cmake --build --preset release --target brakkon brakkon-renderer brakkon-sandbox
 ) 9>build/run.lock
 
 started=()

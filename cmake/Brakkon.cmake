@@ -111,6 +111,8 @@ function(brakkon_tests label)
     add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
     set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(${label}_tests PRIVATE ${ARGN} base GTest::gmock GTest::gtest)
+    # Any test may show a page, which starts the page renderer.
+    add_dependencies(${label}_tests brakkon-renderer)
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${label})
 endfunction()

@@ -21,7 +21,7 @@ constexpr int kMostLinesAbove = 50;
 
 using Sink = std::function<void(const std::string& line, std::uint32_t color)>;
 
-class Log : public Singleton<Log> {
+class Log : public Singleton<Log>, public Owner {
 public:
     void write(std::string_view text, std::uint32_t color) const {
         if (!sink) return;
@@ -91,6 +91,7 @@ void Debug::start(Stage& stage, std::string_view sink) {
     if (sink == "SCREEN") chosen = screenSink(stage);
     if (sink == "CONSOLE") chosen = writeToConsole;
     if (sink == "FILE") chosen = fileSink();
+    platform().logged.connect(&Log::getInstance(), [](const std::string& text) { info(text); });
     info("Start DEBUG");
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "platform/Files.h"
 #include "platform/Pixel.h"
 #include "platform/Typeface.h"
 
@@ -40,17 +42,25 @@ void fade(Bitmap& picture, double alpha) {
 // A font file at every size that has been asked for.
 class Family {
 public:
-    explicit Family(std::string file) : file_(std::move(file)) {}
+    // A family that is held reads its file once, now, and opens it no more.
+    Family(std::string file, bool isHeld) : file_(std::move(file)) {
+        if (!isHeld || file_.empty()) return;
+        held_ = files::read(file_);
+        if (!held_) throw std::runtime_error("cannot read the font " + file_);
+    }
 
     bool exists() const { return !file_.empty(); }
 
     Typeface& at(int size) {
         size = std::clamp(size, 1, kMaxSize);
+        if (held_) return sizes_.try_emplace(size, ByteView(*held_), size).first->second;
         return sizes_.try_emplace(size, file_, size).first->second;
     }
 
 private:
     std::string file_;
+    std::optional<Bytes> held_;
+    // Last, so that the faces go before the file that they read.
     std::map<int, Typeface> sizes_;
 };
 
@@ -96,8 +106,8 @@ struct Font::Faces {
     Family fallback;
 };
 
-Font::Font(const std::string& file, const std::string& fallbackFile)
-    : faces_(new Faces{Family(file), Family(fallbackFile)}) {
+Font::Font(const std::string& file, const std::string& fallbackFile, bool isHeld)
+    : faces_(new Faces{Family(file, isHeld), Family(fallbackFile, isHeld)}) {
     faces_->main.at(kUsualSize);
 }
 
@@ -146,9 +156,9 @@ void Font::paint(Bitmap& target, const TextRun& run, int size, int left, int top
                  [&](const Glyph& glyph, int x) { glyph.shape().paint(target, x, baseline, run.color); });
 }
 
-Fonts::Fonts() {
-    fonts_.try_emplace("RIX", kRixFile, kFallbackFile);
-    fonts_.try_emplace("YGO", kYgoFile, kFallbackFile);
+Fonts::Fonts(bool areHeld) {
+    fonts_.try_emplace("RIX", kRixFile, kFallbackFile, areHeld);
+    fonts_.try_emplace("YGO", kYgoFile, kFallbackFile, areHeld);
 }
 
 Fonts::~Fonts() = default;

@@ -31,7 +31,8 @@ class Font {
 public:
     // The fallback supplies the characters that the file lacks. Throws std::runtime_error when the file is
     // no font.
-    explicit Font(const std::string& file, const std::string& fallbackFile = {});
+    // A font that `isHeld` reads its files into memory now, and opens them no more.
+    explicit Font(const std::string& file, const std::string& fallbackFile = {}, bool isHeld = false);
     ~Font();
 
     // Includes a margin of two pixels on each side, or what the outline needs if that is more.
@@ -53,7 +54,8 @@ private:
 // The game's two fonts, "RIX" and "YGO".
 class Fonts {
 public:
-    Fonts();
+    // Fonts that `areHeld` read their files now, and open nothing after: for a process that may open nothing.
+    explicit Fonts(bool areHeld = false);
     ~Fonts();
 
     // "RIX" for any name but "YGO".

@@ -51,7 +51,13 @@ public:
     HttpResponse takeResponse(bool isWhole) {
         const int status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
         const char* url = info<const char*>(CURLINFO_EFFECTIVE_URL);
-        return {isWhole && status >= 200 && status < 300, status, url ? url : request_.url, std::move(body_)};
+        const char* type = info<const char*>(CURLINFO_CONTENT_TYPE);
+        return {(isWhole || isCut_) && status >= 200 && status < 300,
+                status,
+                url ? url : request_.url,
+                std::move(body_),
+                type ? type : "",
+                isCut_};
     }
 
 private:
@@ -75,7 +81,14 @@ private:
 
     static std::size_t receive(char* data, std::size_t, std::size_t length, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
-        if (self.body_.size() + length > self.request_.maxSize) return CURL_WRITEFUNC_ERROR;
+        if (self.body_.size() + length > self.request_.maxSize) {
+            if (!self.request_.keepsWhatFits) return CURL_WRITEFUNC_ERROR;
+            length = self.request_.maxSize - self.body_.size();
+            self.isCut_ = true;
+            const ByteView bytes = asBytes({data, length});
+            self.body_.insert(self.body_.end(), bytes.begin(), bytes.end());
+            return CURL_WRITEFUNC_ERROR;
+        }
         const ByteView bytes = asBytes({data, length});
         self.body_.insert(self.body_.end(), bytes.begin(), bytes.end());
         return length;
@@ -85,6 +98,7 @@ private:
     Owned<curl_slist, curl_slist_free_all> headers_;
     Owned<CURL, curl_easy_cleanup> easy_;
     Bytes body_;
+    bool isCut_ = false;
 };
 
 }  // namespace

@@ -24,6 +24,9 @@ struct HttpRequest {
     // The transfer fails when nothing has arrived for this long, by the platform's clock.
     Millis timeout = 20s;
     std::size_t maxSize = 16 << 20;
+    // A body longer than maxSize is kept as far as it fits, and the answer is whole all the same (isCut);
+    // otherwise the transfer fails there.
+    bool keepsWhatFits = false;
     // Bytes received and bytes expected, 0 while that is unknown.
     std::function<void(std::uint64_t, std::uint64_t)> onProgress;
 };
@@ -35,6 +38,10 @@ struct HttpResponse {
     // Where the redirects ended.
     std::string url;
     Bytes body;
+    // The answer's Content-Type header as the server sent it, with its charset; empty when it sent none.
+    std::string contentType;
+    // The body was cut at the request's maxSize.
+    bool isCut = false;
 };
 
 // The whole address that a reference on the page at `base` means; empty when it means none.

@@ -119,6 +119,10 @@ Random& Platform::random() {
     return services_->random;
 }
 
+const pageBound::Limits& Platform::pageLimits() const {
+    return services_->config.pageLimits;
+}
+
 Loop& Platform::loop() {
     return services_->loop;
 }

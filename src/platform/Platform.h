@@ -10,6 +10,7 @@
 #include "base/Callback.h"
 #include "base/Signal.h"
 #include "platform/Clock.h"
+#include "platform/views/PageBound.h"
 
 namespace brakkon {
 
@@ -34,6 +35,8 @@ public:
 
     const Clock& clock() const;
     const Settings& settings() const;
+    // Those of the renderer that lays out web pages.
+    const pageBound::Limits& pageLimits() const;
     Random& random();
     Loop& loop();
     Tweener& tweener();
@@ -54,6 +57,9 @@ public:
     // Hands an address to the browser or the store. A headless platform only sends `urlOpened`.
     void openUrl(const std::string& url);
     Signal<const std::string&> urlOpened;
+    // What a service wants the game's log to know, such as why a part of a web page was not shown: the log
+    // lies above the platform.
+    Signal<const std::string&> logged;
 
     // Ends the program after the present event. A failure is told on stderr and gives a code other than 0.
     void exit();

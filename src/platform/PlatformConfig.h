@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "platform/Settings.h"
+#include "platform/views/PageBound.h"
 
 namespace brakkon {
 
@@ -17,6 +18,8 @@ struct PlatformConfig {
     std::uint64_t seed = 0;
     // No display, no sound and no browser.
     bool isHeadless = false;
+    // Those of the renderer that lays out web pages.
+    pageBound::Limits pageLimits;
 };
 
 }  // namespace brakkon

@@ -81,6 +81,13 @@ Typeface::Typeface(const std::string& file, int size) : native_(std::make_unique
     TTF_SetFontHinting(native_->font.get(), TTF_HINTING_NONE);
 }
 
+Typeface::Typeface(ByteView file, int size) : native_(std::make_unique<Native>()) {
+    native_->font.reset(
+        TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size));
+    if (!native_->font) throw std::runtime_error("cannot read a font held in memory");
+    TTF_SetFontHinting(native_->font.get(), TTF_HINTING_NONE);
+}
+
 Typeface::~Typeface() = default;
 
 int Typeface::ascent() const {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "platform/Bitmap.h"
 
 namespace brakkon {
@@ -42,6 +43,8 @@ class Typeface {
 public:
     // Throws std::runtime_error when the file is no font.
     Typeface(const std::string& file, int size);
+    // From a font file held in memory, which must outlive the face: it opens nothing.
+    Typeface(ByteView file, int size);
     ~Typeface();
 
     int ascent() const;

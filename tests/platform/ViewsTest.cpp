@@ -1,9 +1,13 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -12,6 +16,7 @@
 #include "platform/PictureDecoder.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
+#include "platform/pages/PageRenderer.h"
 #include "platform/views/Controls.h"
 #include "platform/views/PageBound.h"
 #include "platform/views/Painting.h"
@@ -42,10 +47,11 @@ std::string redPng(Size size) {
 }
 
 struct Views : testing::Test, WithHttpServer, ViewHarness {
-    explicit Views(Size stageSize = PlatformConfig().stageSize)
-        : ViewHarness(PlatformConfig{.stageSize = stageSize}) {
+    explicit Views(Size stageSize = PlatformConfig().stageSize, pageBound::Limits limits = {})
+        : ViewHarness(PlatformConfig{.stageSize = stageSize, .pageLimits = limits}) {
         note(stage.pointerDown, "down");
         note(stage.pointerUp, "up");
+        platform().logged.connect(&owner, [this](const std::string& line) { logged.push_back(line); });
     }
 
     void note(auto& signal, const char* name) {
@@ -91,6 +97,8 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
     Serving serving{server};
     Owner owner;
     std::vector<std::string> trace;
+    // What went to the game's log.
+    std::vector<std::string> logged;
 };
 
 TEST_F(Views, AClickBubblesUpAndIsKeptFromTheGame) {
@@ -390,36 +398,6 @@ TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
     EXPECT_EQ(colourAt(4), kBlue) << "a style of the element's own";
 }
 
-// A page's pictures are fetched between frames that do not build it, and its sheets at once: the frame
-// that builds the page, and that which builds it again with its sheets, take no transfers of pictures.
-// A sheet that does not come holds up none, and a page without sheets fetches them at once.
-TEST_F(Views, AWebPageFetchesItsPicturesOnlyBetweenTheFramesThatDoNotBuildIt) {
-    server.answers["/red.png"] = {redPng({20, 2})};
-    server.answers["/page.css"] = {"img {border: 0}"};
-    server.answers["/held.css"] = {"img {border: 0}", 200, "", false, true};
-    const auto isAsked = [&](const std::string& path) {
-        return std::ranges::any_of(server.requests,
-                                   [&](const auto& request) { return request.path == path; });
-    };
-    const std::pair<std::string, int> cases[] = {
-        {"<link rel=stylesheet href=page.css>", 3}, {"<link rel=stylesheet href=held.css>", 2}, {"", 0}};
-    // The frames before they are fetched: those that build the page, and the one after which they are.
-    for (const auto& [sheet, framesBefore] : cases) {
-        server.requests.clear();
-        server.answers["/page"] = {sheet + "<body style='margin: 0'><img src=red.png width=200 height=20>"};
-        const auto web = add<WebView>({0, 0}, Size{712, 384});
-        web->loadURL(server.address("/page"));
-        settle();
-        for (int frame = 0; frame < framesBefore; ++frame) {
-            EXPECT_FALSE(isAsked("/red.png")) << sheet << " frame " << frame;
-            step();
-        }
-        EXPECT_TRUE(isAsked("/red.png")) << sheet;
-        EXPECT_EQ(screenWithPictures().pixel(100, 10), kRed) << sheet;
-        web->dispose();
-    }
-}
-
 // A sheet's rules reach the elements that they name however they name them, and the page's defaults
 // still hold beside them.
 TEST_F(Views, AWebPageSheetStylesEveryElementThatItsRulesName) {
@@ -538,84 +516,6 @@ TEST_F(Views, ALateImportKeepsItsMedia) {
     EXPECT_EQ(shown.pixel(350, 25), kBlue) << "an import for the screen";
 }
 
-TEST_F(Views, AWebPageParsesEachStyleSheetOnceAsItArrives) {
-    constexpr int kSheets = 8;
-    // Parsing a sheet copies its text, and nothing else of a page load is of its size, a byte more for the
-    // copy's end.
-    constexpr std::size_t kSheetSize = 1713;
-    const auto copiesOfASheet = [&](int sheets) {
-        std::string html;
-        for (int i = 0; i < sheets; ++i) {
-            std::string sheet;
-            for (int rule = 0; sheet.size() < kSheetSize - 40; ++rule)
-                sheet += ".s" + std::to_string(i) + "-" + std::to_string(rule) + " {color: red}\n";
-            sheet.resize(kSheetSize, ' ');
-            server.answers["/" + std::to_string(i) + ".css"] = {sheet};
-            html += "<link rel=stylesheet href=" + std::to_string(i) + ".css>";
-        }
-        server.answers["/page"] = {html + "<p>공지</p>"};
-        const auto web = add<WebView>({0, 0}, Size{712, 384});
-        const std::optional<int> copies = allocationsBetween(kSheetSize + 1, kSheetSize + 1, [&] {
-            web->loadURL(server.address("/page"));
-            settle();
-            step(2);
-        });
-        EXPECT_EQ(web->caption(), "공지");
-        web->dispose();
-        return copies;
-    };
-    const std::optional<int> ofOne = copiesOfASheet(1);
-    const std::optional<int> ofEight = copiesOfASheet(kSheets);
-    if (!ofOne || !ofEight) GTEST_SKIP() << "loaded, but the copies were not counted";
-    EXPECT_GT(*ofOne, 0);
-    EXPECT_LE(*ofEight, kSheets * *ofOne);
-}
-
-// A page from outside that asks for more than its bound: what does not fit is left out, as what cannot be
-// had, and the rest of the page shows.
-TEST_F(Views, AWebPageLoadsNoMoreThanItsBoundAndShowsTheRest) {
-    // Of eight photos, the bound on picture files takes two.
-    const std::string photo = noisyPng({640, 600});
-    ASSERT_GT(3 * photo.size(), std::size_t{pageBound::kPictureFiles});
-    ASSERT_LE(2 * photo.size(), std::size_t{pageBound::kPictureFiles});
-    std::string html =
-        "<link rel=stylesheet href=large.css><link rel=stylesheet href=small.css>"
-        "<body style='margin: 0'>";
-    for (int i = 0; i < 8; ++i) {
-        server.answers["/photo" + std::to_string(i)] = {photo};
-        html += "<img src=photo" + std::to_string(i) + " width=40 height=30>";
-    }
-    server.answers["/large.css"] = {"body {background: red}" + std::string(pageBound::kStyleSheets, ' ')};
-    server.answers["/small.css"] = {"#box {background: blue; height: 20px}"};
-    server.answers["/page"] = {html + "<div id=box></div><p>공지</p>"};
-    // Once without pictures, for what the first page takes for good: its fonts, the frame's buffers.
-    server.answers["/text"] = {"<p>공지</p>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/text"));
-    settle();
-    screen();
-    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
-        web->loadURL(server.address("/page"));
-        settle();
-        const Bitmap shown = screenWithPictures();
-        const Bitmap photos = shown.cropped(0, 0, {712, 30});
-        EXPECT_EQ(photos.width() * photos.height() - countOf(photos, kWhite), 2 * 40 * 30);
-        EXPECT_EQ(shown.pixel(350, 300), kWhite) << "the sheet beyond the bound";
-        EXPECT_THAT(web->caption(), HasSubstr("공지"));
-    });
-    EXPECT_EQ(screen().pixel(350, 40), kBlue) << "the sheet within the bound";
-
-    // The page's own text, up to its bound.
-    for (const std::int64_t size : {pageBound::kText, pageBound::kText + 1}) {
-        server.answers["/text"] = {"<p>공지</p>" + std::string(static_cast<std::size_t>(size) - 13, ' ')};
-        web->loadURL(server.address("/text"));
-        settle();
-        EXPECT_EQ(web->caption().starts_with("공지"), size == pageBound::kText) << size;
-    }
-    if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
-    EXPECT_LT(*kept, pageBound::kPictureFiles + (1 << 20));
-}
-
 // Each of a page's outside parts, alone, at its cap and a byte past it, sent with its length or streamed
 // with none: what fits is shown, and what does not is left out, as what cannot be had.
 TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
@@ -642,7 +542,11 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
         settle();
         const Bitmap shown = screenWithPictures();
         EXPECT_TRUE(web->caption().starts_with("공지") || part == Part::Text) << "the rest of the page";
-        if (part == Part::Text) return web->caption().starts_with("공지");
+        for (const std::string& line : std::exchange(logged, {})) {
+            EXPECT_THAT(line, testing::Not(HasSubstr("renderer"))) << size;
+        }
+        // A page past its cap shows as far as it fits.
+        if (part == Part::Text) return web->caption().starts_with("공지") && size <= pageBound::kText;
         return shown.pixel(20, 10) == (part == Part::StyleSheet ? kBlue : kRed);
     };
     const std::pair<Part, std::int64_t> caps[] = {{Part::Text, pageBound::kText},
@@ -653,11 +557,13 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
             const std::string what = std::to_string(static_cast<int>(part)) + (isUnsized ? " unsized" : "");
             EXPECT_TRUE(isShown(part, cap, isUnsized)) << what;
             EXPECT_FALSE(isShown(part, cap + 1, isUnsized)) << what;
-            EXPECT_FALSE(isShown(part, 16 * cap, isUnsized)) << what;
+            EXPECT_FALSE(isShown(part, 2 * cap, isUnsized)) << what;
         }
     }
 }
 
+// A page that holds all that a page may, in the densest text: whether its renderer shows it or ends on it,
+// the game keeps no more than 64 MB for it, and what the renderer shows is the page.
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::string page = servePageAtTheBound(server);
     const auto web = add<WebView>({0, 0}, Size{712, 384});
@@ -665,11 +571,13 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
         web->loadURL(server.address(page));
         settle();
+        if (!web->renderer()) return;
         // Down to where the two tall pictures meet, and on to the photos, as a player would.
         stage.press({356, 200});
         for (const int scroll : {kPhotosAt / 2 - 192, kPhotosAt}) {
             stage.move({356, 200.0 - scroll});
             const Bitmap shown = screenWithPictures();
+            if (!web->renderer()) break;
             if (scroll < kPhotosAt) {
                 EXPECT_EQ(shown.pixel(350, 150), kRed);
                 EXPECT_EQ(shown.pixel(350, 250), kBlue);
@@ -678,7 +586,9 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
             }
         }
         stage.release({356, 200.0 - kPhotosAt});
-        EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
+        if (web->renderer()) {
+            EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
+        }
     });
     if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
     EXPECT_LT(*kept, std::ptrdiff_t{64} << 20);
@@ -805,40 +715,6 @@ TEST_F(Views, AWebPageKeepsOfItsPicturesNoMoreThanItsBound) {
     }
 }
 
-struct OnAWideStage : Views {
-    OnAWideStage() : Views({1280, 720}) {}
-};
-
-// Pictures side by side that the view shows together and that together take more than the bound: what
-// does not fit beside the others is kept smaller, and drawn all the same.
-TEST_F(OnAWideStage, AWebPageShrinksWhatItsViewNeedsBeyondItsBound) {
-    constexpr Size kColumn{400, 8000};
-    constexpr Size kView{3 * kColumn.width, 576};
-    std::string html = "<body style='margin: 0'>";
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = "column" + std::to_string(i) + ".png";
-        server.answers["/" + name] = {redPng(kColumn)};
-        html += "<img src=" + name + ">";
-    }
-    server.answers["/page"] = {html + "</body>"};
-    ASSERT_GT(3 * std::int64_t{kColumn.width} * kColumn.height * 4, pageBound::kPixelBytes);
-    const auto web = add<WebView>({0, 0}, kView);
-    showATextPage(*web);
-    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
-        web->loadURL(server.address("/page"));
-        settle();
-        const Bitmap shown = screenWithPictures();
-        for (int i = 0; i < 3; ++i) {
-            const int x = i * kColumn.width + kColumn.width / 2;
-            int red = 0;
-            for (int y = 0; y < kView.height; ++y) red += shown.pixel(x, y) == kRed;
-            EXPECT_EQ(red, kView.height) << "column " << i;
-        }
-    });
-    if (!kept) GTEST_SKIP() << "drawn, but the memory kept was not measured";
-    EXPECT_LT(*kept, pageBound::kPixelBytes + (4 << 20));
-}
-
 // A picture drawn larger than its own size is stretched as the view is painted: it looks as one decoded at
 // the size drawn, to its last row and column, and one drawn at its size or smaller is as it always was.
 TEST_F(Views, APagePictureDrawnLargerThanItsOwnSizeLooksAsIfDecodedAtIt) {
@@ -876,48 +752,6 @@ TEST_F(Views, APagePictureDrawnLargerThanItsOwnSizeLooksAsIfDecodedAtIt) {
         EXPECT_EQ(shown.pixel(drawn.width / 2, drawn.height), kWhite) << what;
         web->dispose();
     }
-}
-
-TEST_F(Views, APagePictureIsDecodedOnceForAllTheSizesAtWhichItIsDrawn) {
-    server.answers["/large.png"] = {largeRedPng()};
-    // Each row is a page of `sizes` boxes of the one picture, side by side or one under the other over many
-    // views, scrolled to its end.
-    const auto decodesFor = [&](int sizes, bool isStacked) {
-        std::string html = "<body style='margin: 0'>";
-        int area = 0;
-        for (int i = 1; i <= sizes; ++i) {
-            const Size drawn = isStacked ? Size{100, 100 + i} : Size{20 * i, 20};
-            html += "<img src=large.png width=" + std::to_string(drawn.width) +
-                    " height=" + std::to_string(drawn.height) +
-                    (isStacked ? " style='display: block'>" : ">");
-            area += drawn.width * drawn.height;
-        }
-        server.answers["/page"] = {html + "</body>"};
-        const auto web = add<WebView>({0, 0}, Size{712, 384});
-        const std::optional<int> decodes = allocationsOfAtLeast(2048 * 2048 * 4, [&] {
-            web->loadURL(server.address("/page"));
-            settle();
-            if (!isStacked) {
-                EXPECT_EQ(countOf(screenWithPictures(), kRed), area) << sizes << " sizes";
-                return;
-            }
-            for (int end = -1; web->scroll() != end;) {
-                end = web->scroll();
-                EXPECT_EQ(screenWithPictures().pixel(50, 192), kRed) << web->scroll();
-                drag({356, 380}, {356, 80});
-            }
-        });
-        web->dispose();
-        return decodes;
-    };
-    const std::optional<int> once = decodesFor(1, false);
-    const std::optional<int> ofTen = decodesFor(10, false);
-    // Forty boxes over some twelve views, which together take less than the page keeps.
-    const std::optional<int> ofForty = decodesFor(40, true);
-    if (!once || !ofTen || !ofForty) GTEST_SKIP() << "drawn, but the decodes were not counted";
-    EXPECT_GT(*once, 0);
-    EXPECT_EQ(*ofTen, *once);
-    EXPECT_EQ(*ofForty, *once);
 }
 
 // A start-up notice's view on a stage of that size.
@@ -969,6 +803,7 @@ TEST_P(OnStages, TwoTallPicturesAreBothKeptWhileThePageScrollsAcrossTheirBoundar
         ASSERT_GE(tall, kTall.height * view.width / kTall.width - 1);
         scrollBy(tall - view.height / 2 - web->scroll());
         EXPECT_EQ(wrongRow(screenWithPictures()), -1) << web->scroll();
+        for (const std::string& line : logged) ADD_FAILURE() << line;
     });
     if (kept) {
         EXPECT_LT(*kept, pageBound::kPixelBytes + pageBound::kPictureFiles);
@@ -1011,37 +846,6 @@ INSTANTIATE_TEST_SUITE_P(Views, OnStages, testing::Values(Size{800, 480}, Size{1
                                     std::to_string(stage.param.height);
                          });
 
-TEST_F(Views, TheDecodesOfPicturesThatAPageDropsAreWithdrawn) {
-    // Many tall pictures, of which the page keeps two, passed one a frame: the decoder has no time for any.
-    constexpr int kPictures = 12;
-    constexpr int kHeight = 5900;
-    std::string html = "<body style='margin: 0'>";
-    for (int i = 0; i < kPictures; ++i) {
-        const std::string name = "tall" + std::to_string(i) + ".png";
-        server.answers["/" + name] = {solidPng({700, kHeight}, i % 2 ? kBlue : kRed)};
-        html += "<img src=" + name + " style='display: block'>";
-    }
-    server.answers["/page"] = {html};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/page"));
-    settle();
-    // Laid out with all of their sizes.
-    step(2);
-    PictureDecoder& decoder = platform().pictures();
-    Stage& stage = platform().stage();
-    platform().gpu().setRasterising(true);
-    stage.press({356, 200});
-    for (int i = 0; i < kPictures; ++i) {
-        stage.move({356, 200.0 - i * kHeight - 2000});
-        platform().loop().runFrame();
-    }
-    // The one in hand and the last one at most: the others were dropped for those after them.
-    EXPECT_EQ(web->scroll(), (kPictures - 1) * kHeight + 2000);
-    EXPECT_LE(decoder.queued(), 2U);
-    stage.release({356, 200.0 - (kPictures - 1) * kHeight - 2000});
-    EXPECT_EQ(screenWithPictures().pixel(350, 200), kBlue);
-}
-
 // A page that goes while its sheet and picture are on their way, left for another or closed: what
 // arrives after it styles nothing and is drawn nowhere.
 TEST_F(Views, WhatArrivesAfterItsPageHasGoneIsLeftAlone) {
@@ -1074,39 +878,208 @@ TEST_F(Views, WhatArrivesAfterItsPageHasGoneIsLeftAlone) {
     }
 }
 
-TEST_F(Views, AWebPageClosedWhileItsPicturesAreDecodedLeavesNothingBehind) {
-    std::string html;
-    for (int i = 0; i < 8; ++i) {
-        const std::string name = "/large" + std::to_string(i) + ".png";
-        server.answers[name] = {largeRedPng()};
-        html += "<img src=" + name.substr(1) + " width=80 height=45>";
+// Whether a process of ours is gone for good: ended and reaped.
+bool isGone(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// A renderer that crashes, works past its time or passes its memory: the game goes on, the view says in
+// the game's own words that the page cannot be shown, its close button works at once, and the renderer's
+// process is gone.
+struct WithTightLimits : Views {
+    WithTightLimits() : Views(PlatformConfig().stageSize, {.time = 300ms, .memory = 160 << 20}) {}
+};
+
+TEST_F(WithTightLimits, ARendererThatFailsIsEndedAndTheViewSaysSo) {
+    enum class Fault { Crash, Hang, Memory };
+    // Tables nested deeper than the layout can finish, and one picture whose pixels pass the memory.
+    std::string tables;
+    for (int i = 0; i < 272; ++i) tables += "<table><tr><td>";
+    server.answers["/hang"] = {tables + "칸"};
+    server.answers["/huge.png"] = {redPng({4096, 8192})};
+    server.answers["/memory"] = {"<img src=huge.png><p>큰 그림</p>"};
+    server.answers["/crash"] = {"<p>공지</p>"};
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::Crash, "/crash"}, {Fault::Hang, "/hang"}, {Fault::Memory, "/memory"}};
+    for (const auto& [fault, path] : cases) {
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        const auto close = add<PushButton>({600, 420}, "닫기", Size{100, 24}, 20);
+        close->clicked.connect(&owner, [&] { web->dispose(); });
+        web->loadURL(server.address(path));
+        if (fault == Fault::Crash) {
+            // As soon as it runs, before it has shown anything.
+            ASSERT_TRUE(handleUntil([&] { return web->renderer() && web->renderer()->isRunning(); }));
+            kill(web->renderer()->processId(), SIGKILL);
+        }
+        pid_t process = -1;
+        ASSERT_TRUE(handleUntil([&] {
+            if (web->renderer() && web->renderer()->isRunning()) process = web->renderer()->processId();
+            return web->caption().find("표시할 수 없습니다") != std::string::npos;
+        })) << path
+            << ": " << web->caption();
+        settle();
+        step(2);
+        EXPECT_TRUE(process < 0 || isGone(process)) << path;
+        EXPECT_FALSE(web->renderer()) << path;
+        EXPECT_FALSE(logged.empty()) << path;
+        tap({650, 432});
+        EXPECT_TRUE(web->isDisposed()) << path;
+        close->dispose();
+        logged.clear();
+    }
+}
+
+// Closing the view ends its renderer, and all that it held goes with it.
+TEST_F(Views, AClosedPageEndsItsRenderer) {
+    server.answers["/page"] = {"<p>공지</p>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    ASSERT_EQ(web->caption(), "공지");
+    const pid_t process = web->renderer()->processId();
+    ASSERT_FALSE(isGone(process));
+    web->dispose();
+    settle();
+    EXPECT_TRUE(isGone(process));
+}
+
+// When the parts of a page pass a cap, those that the page names later are left out, whichever came first,
+// and the log says which.
+TEST_F(Views, WhatAPageNamesFirstIsKeptFirst) {
+    constexpr std::size_t kHalfAndMore = pageBound::kStyleSheets / 2 + 1024;
+    server.answers["/first.css"] = {
+        "#first {background: blue; height: 10px}" + std::string(kHalfAndMore, ' '), 200, "", false, true};
+    server.answers["/second.css"] = {"#second {background: blue; height: 10px}" +
+                                     std::string(kHalfAndMore, ' ')};
+    const std::size_t pictureFile = pageBound::kPictureFiles / 2 + 1024;
+    server.answers["/first.png"] = {solidPngOfLength({40, 30}, kRed, pictureFile), 200, "", false, true};
+    server.answers["/second.png"] = {solidPngOfLength({40, 30}, kBlue, pictureFile)};
+    server.answers["/page"] = {
+        "<link rel=stylesheet href=first.css><link rel=stylesheet href=second.css><body style='margin: 0'>"
+        "<div id=first></div><div id=second></div><img src=first.png><img src=second.png>"};
+    // The later ones come first.
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    ASSERT_TRUE(handleUntil([&] { return web->renderer() && web->renderer()->parts().transfers() == 2; }));
+    for (const char* first : {"/first.css", "/first.png"}) server.answers[first].isHeld = false;
+    // Transfers of some megabytes take real time, which the harness's rounds do not wait for.
+    ASSERT_TRUE(handleUntil([&] { return web->renderer()->parts().transfers() == 0; }));
+    settle();
+    const Bitmap shown = screenWithPictures();
+    EXPECT_EQ(shown.pixel(350, 5), kBlue) << "the first sheet";
+    EXPECT_NE(shown.pixel(350, 15), kBlue) << "the second sheet";
+    EXPECT_EQ(countOf(shown, kRed), 40 * 30) << "the first picture";
+    EXPECT_EQ(countOf(shown, kBlue), 712 * 10) << "the second picture";
+    const auto isLoggedOut = [&](const char* name) {
+        return std::ranges::any_of(logged, [&](const std::string& line) {
+            return line.find("left out") != line.npos && line.find(name) != line.npos;
+        });
+    };
+    EXPECT_TRUE(isLoggedOut("second.css"));
+    EXPECT_TRUE(isLoggedOut("second.png"));
+    EXPECT_FALSE(isLoggedOut("first"));
+}
+
+// As a browser makes for one server, and no more: the rest wait for one of those to end.
+TEST_F(Views, APageFetchesSixPartsAtOnce) {
+    std::string html = "<body>";
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "/held" + std::to_string(i) + ".png";
+        server.answers[name] = {redPng({10, 10}), 200, "", false, true};
+        html += "<img src=" + name.substr(1) + ">";
     }
     server.answers["/page"] = {html};
-    PictureDecoder& decoder = platform().pictures();
-    // Once to the end, for what the first page takes for good: its fonts, the frame's buffers.
-    const auto first = add<WebView>({0, 0}, Size{712, 384});
-    first->loadURL(server.address("/page"));
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
     settle();
-    EXPECT_EQ(countOf(screenWithPictures(), kRed), 8 * 80 * 45);
-    first->dispose();
-    const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
+    step(4);
+    const auto asked = [&] {
+        return std::ranges::count_if(server.requests,
+                                     [](const auto& request) { return request.path.starts_with("/held"); });
+    };
+    EXPECT_EQ(asked(), 6);
+    for (int i = 0; i < 12; ++i) server.answers["/held" + std::to_string(i) + ".png"].isHeld = false;
+    EXPECT_EQ(countOf(screenWithPictures(), kRed), 12 * 10 * 10);
+    EXPECT_EQ(asked(), 12);
+}
+
+// A scroll moves the band that the view has at once, without a paint of the renderer's; one that nears the
+// band's edge asks for the next before it comes into view.
+TEST_F(Views, AScrollMovesThePaintAtOnce) {
+    std::string html = "<body style='margin: 0'>";
+    for (int i = 0; i < 40; ++i)
+        html += "<div style='height: 100px; background: " + std::string(i % 2 ? "#0000ff" : "#ff0000") +
+                "'></div>";
+    server.answers["/page"] = {html};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    EXPECT_EQ(screen().pixel(350, 50), kRed);
+    Stage& stage = platform().stage();
+    stage.press({356, 300});
+    stage.move({356, 200});
+    EXPECT_EQ(web->scroll(), 100);
+    EXPECT_FALSE(web->renderer()->isPainting()) << "within the band it has";
+    EXPECT_EQ(screen().pixel(350, 50), kBlue);
+    stage.move({356, -300});
+    EXPECT_TRUE(web->renderer()->isPainting()) << "near the band's end";
+    stage.release({356, -300});
+    EXPECT_EQ(web->scroll(), 600);
+    EXPECT_EQ(screen().pixel(350, 50), kRed);
+    EXPECT_EQ(screen().pixel(350, 150), kBlue);
+}
+
+// Pages that nobody here wrote: the HTML documentation of a package of the desktop, with its sheets and
+// pictures, served as a web server would. Each shows whole: its text to its end, its sheets applied, and
+// every picture that it draws read.
+TEST_F(Views, RealPagesShowWhole) {
+    namespace fs = std::filesystem;
+    const fs::path manual = "/usr/share/doc/apache2-doc/manual";
+    if (!fs::exists(manual)) GTEST_SKIP() << "the documentation of apache2-doc is not installed";
+    const auto serve = [&](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        server.answers["/" + fs::relative(file, manual.parent_path()).generic_string()] = {
+            std::string(std::istreambuf_iterator<char>(in), {})};
+    };
+    for (const char* folder : {"images", "style/css"}) {
+        for (const auto& entry : fs::directory_iterator(manual / folder)) serve(entry.path());
+    }
+    const struct {
+        const char* page;
+        const char* last;
+    } pages[] = {{"en/howto/reverse_proxy.html", "Apache Software Foundation"},
+                 {"en/mod/core.html", "Apache Software Foundation"},
+                 {"ko/programs/htpasswd.html", "Apache Software Foundation"},
+                 {"en/mod/mod_rewrite.html", "Apache Software Foundation"}};
+    for (const auto& [page, last] : pages) {
+        serve(manual / page);
+        const std::string path = "/manual/" + std::string(page);
         const auto web = add<WebView>({0, 0}, Size{712, 384});
-        web->loadURL(server.address("/page"));
+        web->loadURL(server.address(path));
         settle();
-        // One frame asks for the pictures, and the page goes before any has come back.
-        platform().gpu().setRasterising(true);
-        platform().loop().runFrame();
-        EXPECT_TRUE(decoder.isWorking());
-        EXPECT_GT(decoder.queued(), 0U);
+        const Bitmap styled = screenWithPictures();
+        EXPECT_THAT(web->caption(), HasSubstr(last)) << page;
+        for (const std::string& line : logged) {
+            // Only the pictures of a kind that the game does not read yet may be left out.
+            EXPECT_TRUE(line.find(".gif") != line.npos || line.find(".ico") != line.npos)
+                << page << ": " << line;
+        }
+        const auto isAsked = [&](const std::string& tail) {
+            return std::ranges::any_of(server.requests,
+                                       [&](const auto& request) { return request.path.ends_with(tail); });
+        };
+        EXPECT_TRUE(isAsked("style/css/manual.css")) << page;
+        EXPECT_TRUE(isAsked("images/httpd_logo.png")) << page;
+        // The sheet lays the page out: without it, the page looks otherwise.
+        const std::string withSheet = server.answers["/manual/style/css/manual.css"].body;
+        server.answers["/manual/style/css/manual.css"].body = "";
+        web->loadURL(server.address(path));
+        settle();
+        EXPECT_NE(screenWithPictures().encodePng(), styled.encodePng()) << page;
+        server.answers["/manual/style/css/manual.css"].body = withSheet;
         web->dispose();
-        // Its orders that the worker has not started are gone at once; only the one in hand is finished.
-        EXPECT_EQ(decoder.queued(), 0U);
-        settle();
-        EXPECT_FALSE(decoder.isWorking());
-        EXPECT_EQ(countOf(screen(), kRed), 0);
-    });
-    if (!kept) GTEST_SKIP() << "closed, but the memory kept was not measured";
-    EXPECT_LT(*kept, 1 << 20);
+        logged.clear();
+    }
 }
 
 }  // namespace

@@ -1,28 +1,62 @@
-// What one page from outside may keep, part by part. A page is anyone's to write, so each part has a cap
-// of its own, chosen from what event pages hold (a few KB of HTML, a style sheet, a few pictures as wide
-// as the view and many views tall), and their sum is all that a page can cost. What does not fit is not
-// loaded: a sheet that does not fit is not applied, and a picture is not drawn, as one that cannot be had.
+// What one page from outside may hold, and what its renderer may spend on it: all of the caps in one place.
 //
-// The caps on text and sheets also bound the frames: laying a page out costs in proportion to its
-// elements, and applying its sheets to their number times that of the sheets' rules.
+// A page's cost in time and memory follows how its elements nest and how its sheets match them, not its
+// bytes, so no cap on bytes bounds its work: the renderer's own limits do (a page that passes them is ended,
+// and its view says so). The caps on bytes are there for memory alone, and are set well above what real pages
+// hold, so that every ordinary page shows whole: the documentation that comes with a desktop's packages runs
+// to pages of 512 KB of HTML, a sheet of some 40 KB on each, and a few dozen small pictures; an operator's
+// event page holds a few KB of HTML, a sheet and a few pictures as wide as the view and many views tall.
+// What passes a cap is cut there: a page's text shows as far as it fits, and the sheets and pictures that
+// the page names after those that fill the cap are left out, whichever came first.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/Clock.h"
+
 namespace brakkon::pageBound {
 
-// The page's own text. A page that is longer cannot be had.
-inline constexpr std::int64_t kText = 4 << 10;
-// All of its style sheets, the imported ones too.
-inline constexpr std::int64_t kStyleSheets = 16 << 10;
-// The files of all of its pictures, which are kept to be decoded again at another size or after their
-// pixels have made room for others: a few tall pictures as photos are sent.
-inline constexpr std::int64_t kPictureFiles = 3 << 20;
-// The pixels of its pictures at the sizes at which they are drawn, but no larger than their own, decoded or
-// being decoded: two pictures of 700x5900 one under the other, however wide the view, and some small ones
-// beside them.
-inline constexpr std::int64_t kPixelBytes = 36 << 20;
+// Whether the build runs under a sanitizer, which slows the renderer and swells its memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool kIsSanitized = true;
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
 
-inline constexpr std::int64_t kAll = kText + kStyleSheets + kPictureFiles + kPixelBytes;
+// The page's own text, twice the longest of those pages.
+inline constexpr std::int64_t kText = 1 << 20;
+// All of its style sheets, the imported ones too.
+inline constexpr std::int64_t kStyleSheets = 1 << 20;
+// The files of all of its pictures, which the renderer keeps while the page is shown: a dozen tall pictures
+// as photos are sent.
+inline constexpr std::int64_t kPictureFiles = 16 << 20;
+// How many sheets and pictures a page may name; those that it names after are left out.
+inline constexpr int kParts = 512;
+// The decoded pixels of all of its pictures in the renderer, and of one of them: a few pictures of
+// 1080x3884 and 750x5600, which are the usual sizes of tall event pictures.
+inline constexpr std::int64_t kPixelBytes = 256 << 20;
+inline constexpr std::int64_t kPicturePixels = std::int64_t{4096} * 8192;
+
+// The renderer's memory, over all that it holds: pixels, fonts at every size asked for, the laid-out page.
+// Past it the renderer is ended. The address sanitizer takes some three times as much for the same page.
+inline constexpr std::int64_t kRendererMemory = std::int64_t{kIsSanitized ? 2048 : 768} << 20;
+// How long the renderer may work on what it was given before it is ended: a paint of an ordinary page takes
+// a few milliseconds, a real page of 512 KB laid out whole well under a second. The sanitizers slow it
+// many times over.
+inline constexpr Millis kRendererTime = kIsSanitized ? 20s : 2s;
+
+// The renderer's limits as the game sets them, which tests lower.
+struct Limits {
+    Millis time = kRendererTime;
+    std::int64_t memory = kRendererMemory;
+};
+
+inline constexpr std::int64_t kAll = kText + kStyleSheets + kPictureFiles;
 
 }  // namespace brakkon::pageBound

@@ -173,6 +173,32 @@ void paintStretched(Bitmap& target, const Bitmap& picture, const Rect& box, cons
     }
 }
 
+void fillTiled(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across,
+               bool down) {
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width < 1 || height < 1) return;
+    Rect shown = intersection(area, areaOf(target.size()));
+    // Where the picture is not repeated, it covers only its own place.
+    if (!across) shown = intersection(shown, {origin.x, shown.y, 1.0 * width, shown.height});
+    if (!down) shown = intersection(shown, {shown.x, origin.y, shown.width, 1.0 * height});
+    if (shown.width <= 0 || shown.height <= 0) return;
+    const int left = toInt32(std::ceil(shown.x));
+    const int right = toInt32(std::ceil(shown.right()));
+    const int firstX = toInt32(origin.x);
+    const int firstY = toInt32(origin.y);
+    const auto wrap = [](int at, int period) { return (at % period + period) % period; };
+    // Each column's place in the picture, found once for all the rows.
+    std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(std::max(right - left, 0)));
+    for (int x = left; x < right; ++x) columns.push_back(wrap(x - firstX, width));
+    for (int y = toInt32(std::ceil(shown.y)); y < shown.bottom(); ++y) {
+        const std::uint32_t* source = picture.row(wrap(y - firstY, height)).data();
+        std::uint32_t* out = target.row(y).data() + left;
+        for (std::size_t i = 0; i < columns.size(); ++i) out[i] = pixel::over(source[columns[i]], out[i]);
+    }
+}
+
 void paintScrollBar(Bitmap& target, double offset, double shown, double total) {
     if (total <= shown) return;
     const Rect track = inset(areaOf(target.size()), 2);

@@ -42,6 +42,10 @@ void paintOver(Bitmap& target, const Bitmap& picture, int x, int y);
 // The picture stretched over `box` (whole pixels, at least its own size each way), painted only where the
 // box meets `clip`: only the pixels in view are worked out, however large the box.
 void paintStretched(Bitmap& target, const Bitmap& picture, const Rect& box, const Rect& clip);
+// The picture laid side by side from `origin`, across or down or both, or once, over `area`: one pass over
+// the pixels of the area that lie in the target, each taken from its place in the picture, however small the
+// picture is.
+void fillTiled(Bitmap& target, const Rect& area, const Bitmap& picture, Point origin, bool across, bool down);
 // A thin bar along the right edge that shows which part of a longer content is in view.
 void paintScrollBar(Bitmap& target, double offset, double shown, double total);
 
