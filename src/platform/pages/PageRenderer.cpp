@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "base/Singleton.h"
+#include "base/Workers.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 
@@ -145,6 +146,7 @@ bool PageRenderer::open(const std::string& address, const std::string& html) {
     if (memory >= 0) ::close(memory);
     if (!isStarted) return end("the page renderer cannot be started"), false;
     process_ = process;
+    noteWorkerStarted();
     fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
     platform().loop().addSource(*this);
     send(pageWire::Writer(Kind::Page)
