@@ -1,10 +1,20 @@
-// What a web page's pictures cost a frame: the worst frame while a page of many large ones loads, a frame
+// What a web page costs the game's frames: the worst frame while a page of many large ones loads, a frame
 // of a page scrolled across the line where one tall picture ends and the next begins, the worst frame of a
 // page that holds all that a page may against a plain notice's, and frames of a page swung from one tall
-// picture to the other.
+// picture to the other. Then pages that nobody here wrote, an operator's event page and hostile pages, each
+// loaded, scrolled and closed against a plain notice: the worst frame, the time to the first paint, and what
+// the game's heap keeps once the page has gone.
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "Comparison.h"
 #include "base/Numbers.h"
@@ -15,6 +25,9 @@
 #include "platform/Pixel.h"
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
+#include "support/DocPages.h"
+#include "support/EventPages.h"
+#include "support/HostilePages.h"
 #include "support/HttpServer.h"
 #include "support/Pages.h"
 #include "support/Pictures.h"
@@ -62,10 +75,11 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
     }
 
     // As the loop runs it: what has arrived, then the frame, which is over once it has been rasterised.
-    double frame() {
+    // With `afterEachEvent`, called after each event that the loop handles.
+    double frame(const std::function<void()>& afterEachEvent = {}) {
         const double start = threadSeconds();
-        while (loop.pump()) {
-        }
+        while (loop.pump())
+            if (afterEachEvent) afterEachEvent();
         clock().advance(Millis(1000 / Loop::kFramesPerSecond));
         loop.runFrame();
         gpu.finish();
@@ -276,6 +290,214 @@ void PagePictures(benchmark::State& state) {
     }
 }
 BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);
+
+// Pages as they come from outside, each against a plain notice.
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What malloc has handed out and not had back.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
+// then has failed. Only a frame that ends can be bounded, so a page that may hold one for ever is not run
+// while a light one of its kind holds one for longer than kHeldFrame.
+constexpr int kPageFrames = 600;
+constexpr double kPageSeconds = 120;
+constexpr double kHeldFrame = 0.5;
+// After it shows, for its pictures and late sheets.
+constexpr int kQuietFrames = 10;
+// A page's runs, each with a plain notice's: the heavier pages take seconds a run where a frame holds them.
+constexpr int kPageRounds = 5;
+// What a page closed may leave in the game's heap.
+constexpr double kHeldHeap = 5 << 20;
+// A finger scrolls a long page by this much a frame.
+constexpr int kScrollStep = 48;
+
+struct PageCase {
+    std::string name;
+    double target = 2;
+    // Run only when a light page of its kind holds no frame for long.
+    bool isHeavy = false;
+    // Serves the page and returns its path.
+    std::function<std::string(test::HttpServer&)> serve;
+    // In its text once it has arrived.
+    std::string words;
+    // How far a finger scrolls it once it shows, a frame at a time.
+    int scrollAcross = 0;
+};
+
+std::vector<PageCase> pageCases() {
+    const auto doc = [](std::string path) { return [path](test::HttpServer&) { return path; }; };
+    std::vector<PageCase> cases = {
+        {.name = "RealPage", .serve = doc("/apache2-doc/manual/en/mod/mod_lua.html"), .words = "mod_lua"},
+        {.name = "EventPage",
+         .serve = [](test::HttpServer& server) { return test::serveEventPage(server, test::kEventPages - 1).path; },
+         .words = "참여하기"},
+        {.name = "LongPageScrolled",
+         .serve = doc("/apache2-doc/manual/en/mod/core.html"),
+         .words = "AcceptFilter",
+         .scrollAcross = 4800},
+    };
+    bool isLight = true;
+    for (test::HostilePage& page : test::hostilePages()) {
+        cases.push_back({.name = "Hostile/" + page.name,
+                         .target = 3,
+                         .isHeavy = !isLight,
+                         .serve = [page](test::HttpServer& server) { return test::serveHostilePage(server, page); },
+                         .words = std::string(test::HostilePage::kLastWords)});
+        isLight = false;
+    }
+    return cases;
+}
+
+struct PageRun {
+    // By the clock, since a frame that waits is as slow as one that works; and by the loop thread's processor.
+    double worstFrame = 0;
+    double worstProcessor = 0;
+    // From the page's request reaching the server to the end of the first frame that shows it.
+    double firstPaint = 0;
+    std::string failure;
+};
+
+struct PageFrames : Pages {
+    PageFrames() {
+        server.folder = test::kDocumentation;
+        server.answers["/held"] = {.isHeld = true};
+        const Ref<WebView> page = open("/held");
+        for (int i = 0; i < 3; ++i) frame();
+        blank = gpu.readPixels();
+        page->dispose();
+        settle();
+    }
+
+    bool differsFromBlank() {
+        const Bitmap shown = gpu.readPixels();
+        for (int y = 0; y < shown.height(); ++y)
+            if (!std::ranges::equal(shown.row(y), blank.row(y))) return true;
+        return false;
+    }
+
+    // Opens the page, steps frames until it shows and then some, scrolls it as asked, and closes it.
+    PageRun run(const PageCase& page, const std::string& path) {
+        PageRun result;
+        const double start = wallSeconds();
+        double requestedAt = -1;
+        int frames = 0;
+        const auto step = [&] {
+            const double began = wallSeconds();
+            const double processor = frame([&] {
+                if (requestedAt < 0 && !server.requests.empty()) requestedAt = wallSeconds();
+            });
+            result.worstFrame = std::max(result.worstFrame, wallSeconds() - began);
+            result.worstProcessor = std::max(result.worstProcessor, processor);
+            ++frames;
+            return frames < kPageFrames && wallSeconds() - start < kPageSeconds;
+        };
+        server.requests.clear();
+        const Ref<WebView> view = open(path);
+        bool isShown = false;
+        for (int quiet = 0; quiet < kQuietFrames && step();) {
+            if (isShown) {
+                ++quiet;
+            } else if (view->caption().find(page.words) != std::string::npos && differsFromBlank()) {
+                isShown = true;
+                result.firstPaint = wallSeconds() - requestedAt;
+            }
+        }
+        if (!isShown) {
+            result.failure = fmt::format("Not shown within {} frames: the worst took {:.1f} ms. It shows: {:.60}",
+                                         frames, result.worstFrame * 1000, view->caption());
+        } else if (page.scrollAcross > 0) {
+            // Stroke after stroke from the bottom of the view to its top, one move a frame.
+            Stage& stage = platform().stage();
+            const double x = viewSize.width / 2.0;
+            bool isWithinBounds = true;
+            for (int moved = 0; moved < page.scrollAcross && isWithinBounds;) {
+                double y = viewSize.height - 10.0;
+                stage.press({x, y});
+                for (; y - kScrollStep > 10 && moved < page.scrollAcross && isWithinBounds; moved += kScrollStep) {
+                    y -= kScrollStep;
+                    stage.move({x, y});
+                    isWithinBounds = step();
+                }
+                stage.release({x, y});
+            }
+            if (!isWithinBounds)
+                result.failure = fmt::format("Not scrolled within {} frames: the worst took {:.1f} ms.", frames,
+                                             result.worstFrame * 1000);
+            else if (view->scroll() == 0)
+                result.failure = "The page does not scroll.";
+        }
+        view->dispose();
+        settle();
+        return result;
+    }
+
+    Bitmap blank;
+};
+
+// The worst frame of a page from its address until it has shown, scrolled and closed, against a plain
+// notice's; the time to its first paint; and what the game's heap holds after all its runs.
+void runPageCase(benchmark::State& state, const PageCase& page) {
+    if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
+        return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    // What a light page of a hostile kind did to a frame, once for the whole run.
+    static std::optional<double> lightWorst;
+    PageFrames pages;
+    const std::vector<PageCase> cases = pageCases();
+    const auto isLight = [](const PageCase& other) { return !other.isHeavy && other.target == 3; };
+    if (page.isHeavy && !lightWorst) {
+        const PageCase& light = *std::ranges::find_if(cases, isLight);
+        lightWorst = pages.run(light, light.serve(pages.server)).worstFrame;
+    }
+    if (page.isHeavy && *lightWorst > kHeldFrame)
+        return state.SkipWithError(fmt::format("Not run: a light page of a hostile kind held a frame for {:.0f} ms, "
+                                               "and this one could hold it for ever.",
+                                               *lightWorst * 1000));
+    const std::string plain = test::servePlainNotice(pages.server);
+    const std::string path = page.serve(pages.server);
+    const PageCase notice{.words = "봄맞이 이벤트"};
+    pages.run(notice, plain);
+    const double heapBefore = heapBytes();
+
+    std::vector<double> firstPaints;
+    double worstProcessor = 0;
+    compareBothTimed(
+        state, page.target,
+        [&] {
+            const PageRun run = pages.run(page, path);
+            if (!run.failure.empty()) state.SkipWithError(run.failure);
+            firstPaints.push_back(run.firstPaint);
+            worstProcessor = std::max(worstProcessor, run.worstProcessor);
+            return run.worstFrame;
+        },
+        [&] { return pages.run(notice, plain).worstFrame; });
+    if (firstPaints.empty() || !state.counters.contains("ratio")) return;
+    std::ranges::sort(firstPaints);
+    const double heldHeap = heapBytes() - heapBefore;
+    state.counters["first_paint_ms"] = firstPaints[firstPaints.size() / 2] * 1000;
+    state.counters["worst_processor_ms"] = worstProcessor * 1000;
+    state.counters["heap_kept_mb"] = heldHeap / (1 << 20);
+    const bool isFast = state.counters["ratio"] <= page.target;
+    const bool isLean = heldHeap <= kHeldHeap;
+    state.SetLabel(isFast && isLean ? "met" : !isLean ? (isFast ? "MISSED: heap" : "MISSED: frame and heap")
+                                                      : "MISSED: frame");
+}
+
+[[maybe_unused]] const bool kPageCases = [] {
+    for (const PageCase& page : pageCases())
+        benchmark::RegisterBenchmark(("WebPages/" + page.name).c_str(),
+                                     [page](benchmark::State& state) { runPageCase(state, page); })
+            ->UseManualTime()
+            ->Iterations(kPageRounds)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace brakkon::bench
