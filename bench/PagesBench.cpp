@@ -4,8 +4,6 @@
 // picture to the other. Then pages that nobody here wrote, an operator's event page and hostile pages, each
 // loaded, scrolled and closed against a plain notice: the worst frame, the time to the first paint, and what
 // the game's heap keeps once the page has gone.
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "Comparison.h"
 #include "base/Numbers.h"
@@ -336,7 +335,10 @@ std::vector<PageCase> pageCases() {
     std::vector<PageCase> cases = {
         {.name = "RealPage", .serve = doc("/apache2-doc/manual/en/mod/mod_lua.html"), .words = "mod_lua"},
         {.name = "EventPage",
-         .serve = [](test::HttpServer& server) { return test::serveEventPage(server, test::kEventPages - 1).path; },
+         .serve =
+             [](test::HttpServer& server) {
+                 return test::serveEventPage(server, test::kEventPages - 1).path;
+             },
          .words = "참여하기"},
         {.name = "LongPageScrolled",
          .serve = doc("/apache2-doc/manual/en/mod/core.html"),
@@ -345,18 +347,20 @@ std::vector<PageCase> pageCases() {
     };
     bool isLight = true;
     for (test::HostilePage& page : test::hostilePages()) {
-        cases.push_back({.name = "Hostile/" + page.name,
-                         .target = 3,
-                         .isHeavy = !isLight,
-                         .serve = [page](test::HttpServer& server) { return test::serveHostilePage(server, page); },
-                         .words = std::string(test::HostilePage::kLastWords)});
+        cases.push_back(
+            {.name = "Hostile/" + page.name,
+             .target = 3,
+             .isHeavy = !isLight,
+             .serve = [page](test::HttpServer& server) { return test::serveHostilePage(server, page); },
+             .words = std::string(test::HostilePage::kLastWords)});
         isLight = false;
     }
     return cases;
 }
 
 struct PageRun {
-    // By the clock, since a frame that waits is as slow as one that works; and by the loop thread's processor.
+    // By the clock, since a frame that waits is as slow as one that works; and by the loop thread's
+    // processor.
     double worstFrame = 0;
     double worstProcessor = 0;
     // From the page's request reaching the server to the end of the first frame that shows it.
@@ -410,8 +414,9 @@ struct PageFrames : Pages {
             }
         }
         if (!isShown) {
-            result.failure = fmt::format("Not shown within {} frames: the worst took {:.1f} ms. It shows: {:.60}",
-                                         frames, result.worstFrame * 1000, view->caption());
+            result.failure =
+                fmt::format("Not shown within {} frames: the worst took {:.1f} ms. It shows: {:.60}", frames,
+                            result.worstFrame * 1000, view->caption());
         } else if (page.scrollAcross > 0) {
             // Stroke after stroke from the bottom of the view to its top, one move a frame.
             Stage& stage = platform().stage();
@@ -420,7 +425,8 @@ struct PageFrames : Pages {
             for (int moved = 0; moved < page.scrollAcross && isWithinBounds;) {
                 double y = viewSize.height - 10.0;
                 stage.press({x, y});
-                for (; y - kScrollStep > 10 && moved < page.scrollAcross && isWithinBounds; moved += kScrollStep) {
+                for (; y - kScrollStep > 10 && moved < page.scrollAcross && isWithinBounds;
+                     moved += kScrollStep) {
                     y -= kScrollStep;
                     stage.move({x, y});
                     isWithinBounds = step();
@@ -428,8 +434,8 @@ struct PageFrames : Pages {
                 stage.release({x, y});
             }
             if (!isWithinBounds)
-                result.failure = fmt::format("Not scrolled within {} frames: the worst took {:.1f} ms.", frames,
-                                             result.worstFrame * 1000);
+                result.failure = fmt::format("Not scrolled within {} frames: the worst took {:.1f} ms.",
+                                             frames, result.worstFrame * 1000);
             else if (view->scroll() == 0)
                 result.failure = "The page does not scroll.";
         }
@@ -456,9 +462,11 @@ void runPageCase(benchmark::State& state, const PageCase& page) {
         lightWorst = pages.run(light, light.serve(pages.server)).worstFrame;
     }
     if (page.isHeavy && *lightWorst > kHeldFrame)
-        return state.SkipWithError(fmt::format("Not run: a light page of a hostile kind held a frame for {:.0f} ms, "
-                                               "and this one could hold it for ever.",
-                                               *lightWorst * 1000));
+        return state.SkipWithError(
+            fmt::format("Not run: a light page of a hostile kind held a frame for {:.0f} ms, "
+                        "and this one could hold it for ever.",
+                        *lightWorst * 1000)
+                .c_str());
     const std::string plain = test::servePlainNotice(pages.server);
     const std::string path = page.serve(pages.server);
     const PageCase notice{.words = "봄맞이 이벤트"};
@@ -471,7 +479,7 @@ void runPageCase(benchmark::State& state, const PageCase& page) {
         state, page.target,
         [&] {
             const PageRun run = pages.run(page, path);
-            if (!run.failure.empty()) state.SkipWithError(run.failure);
+            if (!run.failure.empty()) state.SkipWithError(run.failure.c_str());
             firstPaints.push_back(run.firstPaint);
             worstProcessor = std::max(worstProcessor, run.worstProcessor);
             return run.worstFrame;
@@ -485,8 +493,9 @@ void runPageCase(benchmark::State& state, const PageCase& page) {
     state.counters["heap_kept_mb"] = heldHeap / (1 << 20);
     const bool isFast = state.counters["ratio"] <= page.target;
     const bool isLean = heldHeap <= kHeldHeap;
-    state.SetLabel(isFast && isLean ? "met" : !isLean ? (isFast ? "MISSED: heap" : "MISSED: frame and heap")
-                                                      : "MISSED: frame");
+    state.SetLabel(isFast && isLean ? "met"
+                   : !isLean        ? (isFast ? "MISSED: heap" : "MISSED: frame and heap")
+                                    : "MISSED: frame");
 }
 
 [[maybe_unused]] const bool kPageCases = [] {

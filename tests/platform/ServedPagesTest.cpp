@@ -78,7 +78,8 @@ TEST_F(ServedPages, TheDocumentationListsItsPagesAsTheyAreServed) {
     EXPECT_EQ(response->body.size(), page.bytes);
     const auto declaresEucKr = [&](const DocPage& each) {
         const auto got = get(each.path);
-        return got && std::string(got->body.begin(), got->body.end()).find("charset=EUC-KR") != std::string::npos;
+        return got &&
+               std::string(got->body.begin(), got->body.end()).find("charset=EUC-KR") != std::string::npos;
     };
     EXPECT_TRUE(std::ranges::any_of(small, declaresEucKr));
 }
@@ -100,8 +101,8 @@ TEST_F(ServedPages, EventPagesHoldWhatAnOperatorsPageHolds) {
         EXPECT_GE(page.pictures.size(), 2u);
         EXPECT_LE(page.pictures.size(), 4u);
         for (std::size_t i = 0; i < page.pictures.size(); ++i) {
-            const auto response =
-                get(page.path + "visual0" + std::to_string(i + 1) + (page.pictures[i].isJpeg ? ".jpg" : ".png"));
+            const auto response = get(page.path + "visual0" + std::to_string(i + 1) +
+                                      (page.pictures[i].isJpeg ? ".jpg" : ".png"));
             ASSERT_TRUE(response && response->ok);
             const auto picture = Bitmap::decode(response->body);
             ASSERT_TRUE(picture);

@@ -85,19 +85,23 @@ constexpr std::string_view kParagraphs[] = {
 };
 
 constexpr std::string_view kRewards[][3] = {
-    {"1일차", "골드 10,000", "1"},         {"2일차", "보석 50", "1"},
-    {"3일차", "경험치 두 배 쿠폰 (1시간)", "2"}, {"4일차", "골드 30,000", "1"},
-    {"5일차", "고급 포탄 상자", "3"},       {"6일차", "보석 100", "1"},
+    {"1일차", "골드 10,000", "1"},
+    {"2일차", "보석 50", "1"},
+    {"3일차", "경험치 두 배 쿠폰 (1시간)", "2"},
+    {"4일차", "골드 30,000", "1"},
+    {"5일차", "고급 포탄 상자", "3"},
+    {"6일차", "보석 100", "1"},
     {"7일차", "전설 등급 탱크 선택권", "1"},
 };
 
 std::string rewardTable(int rows) {
     std::string table =
-        "<table class=\"reward\">\n<thead><tr><th>조건</th><th>보상</th><th>수량</th></tr></thead>\n<tbody>\n";
+        "<table "
+        "class=\"reward\">\n<thead><tr><th>조건</th><th>보상</th><th>수량</th></tr></thead>\n<tbody>\n";
     for (int row = 0; row < rows; ++row) {
         const auto& reward = kRewards[row % std::size(kRewards)];
-        table += fmt::format("<tr><td>{}</td><td class=\"item\">{}</td><td>{}</td></tr>\n", reward[0], reward[1],
-                             reward[2]);
+        table += fmt::format("<tr><td>{}</td><td class=\"item\">{}</td><td>{}</td></tr>\n", reward[0],
+                             reward[1], reward[2]);
     }
     return table + "</tbody>\n</table>\n";
 }
@@ -109,27 +113,32 @@ EventPage serveEventPage(HttpServer& server, int which) {
     // Two to four pictures, and more text on the later pages: 4 KB of HTML on the first, 12 on the last.
     const int pictures = 2 + which % 3;
     const std::string title = fmt::format("[이벤트] 봄맞이 출석 대전 이벤트 {}탄", which + 1);
-    std::string body = "<body>\n<div id=\"wrap\">\n<div class=\"header\"><span class=\"logo\">BRAKKON</span>"
-                       "<a class=\"close\" href=\"#\" onclick=\"track('close'); return false;\">닫기</a></div>\n";
+    std::string body =
+        "<body>\n<div id=\"wrap\">\n<div class=\"header\"><span class=\"logo\">BRAKKON</span>"
+        "<a class=\"close\" href=\"#\" onclick=\"track('close'); return false;\">닫기</a></div>\n";
     std::string first;
     for (int i = 0; i < pictures; ++i) {
         EventPicture picture = kPictures[(which + i) % std::size(kPictures)];
         const std::string name = fmt::format("visual{:02}.{}", i + 1, picture.isJpeg ? "jpg" : "png");
         const Bytes jpeg = picture.isJpeg ? jpegOf(picture.size, picture.rgb) : Bytes{};
-        server.answers[page.path + name] = {picture.isJpeg ? std::string(jpeg.begin(), jpeg.end())
-                                                           : solidPng(picture.size, 0xFF000000 | picture.rgb)};
+        server.answers[page.path + name] = {picture.isJpeg
+                                                ? std::string(jpeg.begin(), jpeg.end())
+                                                : solidPng(picture.size, 0xFF000000 | picture.rgb)};
         page.pictures.push_back(picture);
         if (first.empty()) first = name;
         body += fmt::format("<div class=\"{}\"><img src=\"{}\" alt=\"이벤트 안내 {}\"></div>\n",
                             i == 0 ? "visual" : "section", name, i + 1);
         if (i == 0)
-            body += "<div class=\"section\"><h2>이벤트 기간</h2><p><span class=\"period\">3월 15일(금) 점검 후 ~ "
-                    "3월 28일(목) 23:59</span></p></div>\n";
+            body +=
+                "<div class=\"section\"><h2>이벤트 기간</h2><p><span class=\"period\">3월 15일(금) 점검 후 ~ "
+                "3월 28일(목) 23:59</span></p></div>\n";
     }
-    body += "<div class=\"section\">\n<h2>참여 방법</h2>\n<ol>\n<li>게임에 접속한 뒤 로비의 이벤트 버튼을 누릅니다.</li>\n"
-            "<li>이벤트 창에서 참여하기를 눌러 이벤트에 등록합니다.</li>\n"
-            "<li>대전에 참여하여 미션을 하나씩 완료합니다.</li>\n"
-            "<li>완료한 미션의 보상 받기 버튼을 눌러 보상을 받습니다.</li>\n</ol>\n</div>\n";
+    body +=
+        "<div class=\"section\">\n<h2>참여 방법</h2>\n<ol>\n<li>게임에 접속한 뒤 로비의 이벤트 버튼을 "
+        "누릅니다.</li>\n"
+        "<li>이벤트 창에서 참여하기를 눌러 이벤트에 등록합니다.</li>\n"
+        "<li>대전에 참여하여 미션을 하나씩 완료합니다.</li>\n"
+        "<li>완료한 미션의 보상 받기 버튼을 눌러 보상을 받습니다.</li>\n</ol>\n</div>\n";
     const int sections = 1 + which * 3 / 4;
     for (int section = 0; section < sections; ++section) {
         body += fmt::format("<div class=\"section\">\n<h2>이벤트 {}. {}</h2>\n", section + 1,
@@ -139,17 +148,21 @@ EventPage serveEventPage(HttpServer& server, int which) {
         body += rewardTable(3 + (section + which) % 5);
         body += "<a class=\"btn\" href=\"#\" onclick=\"track('join'); return false;\">참여하기</a>\n</div>\n";
     }
-    body += "<div class=\"notice\">\n<ul>\n<li>본 이벤트는 당사 사정에 따라 변경되거나 조기 종료될 수 있습니다.</li>\n"
-            "<li>비정상적인 방법으로 참여한 경우 보상이 회수될 수 있습니다.</li>\n"
-            "<li>보상은 계정당 한 번만 받으실 수 있으며, 같은 기기의 다른 계정은 참여하실 수 없습니다.</li>\n"
-            "<li>이벤트 주화는 이벤트 종료 후 7일 동안 상점에서 사용하실 수 있습니다.</li>\n"
-            "<li>점검 시간에는 이벤트 참여와 보상 받기가 잠시 멈춥니다.</li>\n"
-            "<li>보상으로 받은 아이템은 다른 유저에게 선물하거나 거래하실 수 없습니다.</li>\n"
-            "<li>만 14세 미만의 유저는 보호자의 동의를 받은 뒤 참여해 주세요.</li>\n"
-            "<li>이벤트 내용과 보상은 안드로이드와 iOS에서 같습니다.</li>\n"
-            "<li>문의는 게임 내 고객센터를 이용해 주세요.</li>\n</ul>\n</div>\n"
-            "<div class=\"footer\"><p class=\"links\"><a href=\"#\">이용약관</a>|<a href=\"#\">개인정보처리방침</a>|"
-            "<a href=\"#\">운영정책</a></p><p>© BRAKKON. All rights reserved.</p></div>\n</div>\n</body>\n</html>\n";
+    body +=
+        "<div class=\"notice\">\n<ul>\n<li>본 이벤트는 당사 사정에 따라 변경되거나 조기 종료될 수 "
+        "있습니다.</li>\n"
+        "<li>비정상적인 방법으로 참여한 경우 보상이 회수될 수 있습니다.</li>\n"
+        "<li>보상은 계정당 한 번만 받으실 수 있으며, 같은 기기의 다른 계정은 참여하실 수 없습니다.</li>\n"
+        "<li>이벤트 주화는 이벤트 종료 후 7일 동안 상점에서 사용하실 수 있습니다.</li>\n"
+        "<li>점검 시간에는 이벤트 참여와 보상 받기가 잠시 멈춥니다.</li>\n"
+        "<li>보상으로 받은 아이템은 다른 유저에게 선물하거나 거래하실 수 없습니다.</li>\n"
+        "<li>만 14세 미만의 유저는 보호자의 동의를 받은 뒤 참여해 주세요.</li>\n"
+        "<li>이벤트 내용과 보상은 안드로이드와 iOS에서 같습니다.</li>\n"
+        "<li>문의는 게임 내 고객센터를 이용해 주세요.</li>\n</ul>\n</div>\n"
+        "<div class=\"footer\"><p class=\"links\"><a href=\"#\">이용약관</a>|<a "
+        "href=\"#\">개인정보처리방침</a>|"
+        "<a href=\"#\">운영정책</a></p><p>© BRAKKON. All rights "
+        "reserved.</p></div>\n</div>\n</body>\n</html>\n";
     page.html = fmt::format(fmt::runtime(kHead), fmt::arg("title", title), fmt::arg("first", first),
                             fmt::arg("which", which)) +
                 body;

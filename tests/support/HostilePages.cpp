@@ -36,8 +36,9 @@ HostilePage nestedInlineBlocks(int depth) {
 }
 
 HostilePage nestedDivsUnderADescendantRule(int depth) {
-    return pageOf(fmt::format("descendant-rule{}", depth),
-                  "<style>x div div div div div div div div{color:red}</style><x>" + repeated("<div>", depth));
+    return pageOf(
+        fmt::format("descendant-rule{}", depth),
+        "<style>x div div div div div div div div{color:red}</style><x>" + repeated("<div>", depth));
 }
 
 HostilePage siblingsUnderNthChild(int siblings) {
@@ -77,17 +78,10 @@ HostilePage importChain(int sheets, int depth) {
 }
 
 std::vector<HostilePage> hostilePages() {
-    return {nestedTables(16),
-            nestedDisplayTables(16),
-            nestedInlineBlocks(20),
-            importChain(64, 100),
-            tiledBackgrounds(580),
-            fontSizes(400),
-            siblingsUnderNthChild(579),
-            nestedInlineBlocks(50),
-            nestedDivsUnderADescendantRule(200),
-            nestedTables(272),
-            nestedDisplayTables(272)};
+    return {nestedTables(16),           nestedDisplayTables(16), nestedInlineBlocks(20),
+            importChain(64, 100),       tiledBackgrounds(580),   fontSizes(400),
+            siblingsUnderNthChild(579), nestedInlineBlocks(50),  nestedDivsUnderADescendantRule(200),
+            nestedTables(272),          nestedDisplayTables(272)};
 }
 
 std::string serveHostilePage(HttpServer& server, const HostilePage& page) {

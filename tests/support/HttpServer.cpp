@@ -31,7 +31,7 @@ std::string onTheWire(const HttpServer::Answer& answer) {
 std::string typeOf(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     static const std::pair<std::string_view, std::string_view> kTypes[] = {
-        {".css", "text/css"},  {".png", "image/png"}, {".jpg", "image/jpeg"}, {".jpeg", "image/jpeg"},
+        {".css", "text/css"},  {".png", "image/png"},     {".jpg", "image/jpeg"},    {".jpeg", "image/jpeg"},
         {".gif", "image/gif"}, {".svg", "image/svg+xml"}, {".js", "text/javascript"}};
     for (const auto& [ending, type] : kTypes)
         if (name.ends_with(ending)) return std::string(type);
