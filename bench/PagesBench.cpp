@@ -305,8 +305,8 @@ double heapBytes() {
 // More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
 // then has failed. Only a frame that ends can be bounded, so a page that may hold one for ever is not run
 // while a light one of its kind holds one for longer than kHeldFrame.
-constexpr int kPageFrames = 600;
-constexpr double kPageSeconds = 120;
+constexpr int kPageFrames = 3000;
+constexpr double kPageSeconds = 60;
 constexpr double kHeldFrame = 0.5;
 // After it shows, for its pictures and late sheets.
 constexpr int kQuietFrames = 10;
@@ -316,12 +316,16 @@ constexpr int kPageRounds = 5;
 constexpr double kHeldHeap = 5 << 20;
 // A finger scrolls a long page by this much a frame.
 constexpr int kScrollStep = 48;
+// What the view says of a page that was ended.
+constexpr std::string_view kEnded = "페이지를 표시할 수 없습니다";
 
 struct PageCase {
     std::string name;
     double target = 2;
     // Run only when a light page of its kind holds no frame for long.
     bool isHeavy = false;
+    // It may be ended as one that costs too much, and the view say so: a hostile page.
+    bool mayBeEnded = false;
     // Serves the page and returns its path.
     std::function<std::string(test::HttpServer&)> serve;
     // In its text once it has arrived.
@@ -351,6 +355,7 @@ std::vector<PageCase> pageCases() {
             {.name = "Hostile/" + page.name,
              .target = 3,
              .isHeavy = !isLight,
+             .mayBeEnded = true,
              .serve = [page](test::HttpServer& server) { return test::serveHostilePage(server, page); },
              .words = std::string(test::HostilePage::kLastWords)});
         isLight = false;
@@ -365,6 +370,8 @@ struct PageRun {
     double worstProcessor = 0;
     // From the page's request reaching the server to the end of the first frame that shows it.
     double firstPaint = 0;
+    // Ended as one that costs too much, as the view says.
+    bool isEnded = false;
     std::string failure;
 };
 
@@ -411,6 +418,9 @@ struct PageFrames : Pages {
             } else if (view->caption().find(page.words) != std::string::npos && differsFromBlank()) {
                 isShown = true;
                 result.firstPaint = wallSeconds() - requestedAt;
+            } else if (page.mayBeEnded && view->caption().starts_with(kEnded)) {
+                isShown = true;
+                result.isEnded = true;
             }
         }
         if (!isShown) {
@@ -475,20 +485,26 @@ void runPageCase(benchmark::State& state, const PageCase& page) {
 
     std::vector<double> firstPaints;
     double worstProcessor = 0;
+    int ended = 0;
     compareBothTimed(
         state, page.target,
         [&] {
             const PageRun run = pages.run(page, path);
             if (!run.failure.empty()) state.SkipWithError(run.failure.c_str());
-            firstPaints.push_back(run.firstPaint);
+            if (run.isEnded)
+                ++ended;
+            else
+                firstPaints.push_back(run.firstPaint);
             worstProcessor = std::max(worstProcessor, run.worstProcessor);
             return run.worstFrame;
         },
         [&] { return pages.run(notice, plain).worstFrame; });
-    if (firstPaints.empty() || !state.counters.contains("ratio")) return;
+    if (!state.counters.contains("ratio")) return;
     std::ranges::sort(firstPaints);
     const double heldHeap = heapBytes() - heapBefore;
-    state.counters["first_paint_ms"] = firstPaints[firstPaints.size() / 2] * 1000;
+    // Of the rounds, the warm one too, those in which the page was ended.
+    state.counters["ended"] = ended;
+    if (!firstPaints.empty()) state.counters["first_paint_ms"] = firstPaints[firstPaints.size() / 2] * 1000;
     state.counters["worst_processor_ms"] = worstProcessor * 1000;
     state.counters["heap_kept_mb"] = heldHeap / (1 << 20);
     const bool isFast = state.counters["ratio"] <= page.target;
