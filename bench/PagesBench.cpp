@@ -63,6 +63,14 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Or the rasteriser would draw on threads of its own, whose time the frames would not count.
+bool isRasterisedOnTheLoop(benchmark::State& state) {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    if (threads && std::string_view(threads) == "0") return true;
+    state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    return false;
+}
+
 struct Pages : test::WithHttpServer, test::ViewHarness {
     explicit Pages(Size stage = PlatformConfig().stageSize, Size noticeView = kView)
         : ViewHarness(PlatformConfig{.stageSize = stage}), viewSize(noticeView) {
@@ -267,9 +275,7 @@ void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period)
 }
 
 void PagePictures(benchmark::State& state) {
-    // Or the rasteriser would draw on threads of its own, whose time the frames would not count.
-    if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
-        return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    if (!isRasterisedOnTheLoop(state)) return;
     if (state.range(0) == 5) {
         Pages pages(kWideStage, kWideView);
         return scrollAcrossTallPictures(state, pages, true);
@@ -460,8 +466,7 @@ struct PageFrames : Pages {
 // The worst frame of a page from its address until it has shown, scrolled and closed, against a plain
 // notice's; the time to its first paint; and what the game's heap holds after all its runs.
 void runPageCase(benchmark::State& state, const PageCase& page) {
-    if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
-        return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    if (!isRasterisedOnTheLoop(state)) return;
     // What a light page of a hostile kind did to a frame, once for the whole run.
     static std::optional<double> lightWorst;
     PageFrames pages;
