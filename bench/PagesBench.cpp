@@ -49,6 +49,10 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
+// More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
+// then has failed.
+constexpr int kPageFrames = 3000;
+constexpr double kPageSeconds = 60;
 
 // Where a finger holds the page: in its view, a little above the middle.
 Point fingerOn(Size view) {
@@ -91,6 +95,19 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
         loop.runFrame();
         gpu.finish();
         return threadSeconds() - start;
+    }
+
+    // Steps frames, each counted into `worst`, until the view shows what `isShown` looks for: a page is
+    // painted away from the loop, and its paint comes a while after it was asked for. False when it does not
+    // within the frames and seconds that any page is given.
+    bool frameUntil(const std::function<bool(const Bitmap&)>& isShown, double& worst) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frames = 0; frames < kPageFrames; ++frames) {
+            if (isShown(gpu.readPixels())) return true;
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kPageSeconds)) break;
+            worst = std::max(worst, frame());
+        }
+        return isShown(gpu.readPixels());
     }
 
     void drawVeil() {
@@ -152,8 +169,10 @@ void loadLargePictures(benchmark::State& state, Pages& pages) {
     const auto worstFrame = [&] {
         pages.server.requests.clear();
         const Ref<WebView> page = pages.open("/pictures");
-        const double worst = worstFrameOf(pages, page, kLargePictures + 1, {});
-        if (pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2) != kRed)
+        double worst = worstFrameOf(pages, page, kLargePictures + 1, {});
+        if (!pages.frameUntil(
+                [](const Bitmap& shown) { return shown.pixel(kView.width / 2, kView.height / 2) == kRed; },
+                worst))
             state.SkipWithError("The first picture is not drawn.");
         page->dispose();
         pages.settle();
@@ -174,9 +193,9 @@ void pageAtTheBound(benchmark::State& state, Pages& pages) {
     const auto worstFrame = [&](const std::string& path, const std::vector<int>& scrolls) {
         pages.server.requests.clear();
         const Ref<WebView> page = pages.open(path);
-        const double worst = worstFrameOf(pages, page, requestsOf(path), scrolls);
+        double worst = worstFrameOf(pages, page, requestsOf(path), scrolls);
         if (page->scroll() != (scrolls.empty() ? 0 : scrolls.back()) ||
-            pages.gpu.readPixels().pixel(30, 20) == kWhite)
+            !pages.frameUntil([](const Bitmap& shown) { return shown.pixel(30, 20) != kWhite; }, worst))
             state.SkipWithError("The page is not shown where it was scrolled to.");
         page->dispose();
         pages.settle();
@@ -215,11 +234,17 @@ Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages, bool isAsW
     }
     stage.press(fingerOn(view));
     for (int i = 0; i < 4; ++i) pages.frame();
-    const Bitmap shown = pages.gpu.readPixels();
-    if (shown.pixel(toInt32(middle), view.height / 2 - 42) == kRed &&
-        shown.pixel(toInt32(middle), view.height / 2 + 58) == kBlue)
+    double worst = 0;
+    if (pages.frameUntil(
+            [&](const Bitmap& shown) {
+                return shown.pixel(toInt32(middle), view.height / 2 - 42) == kRed &&
+                       shown.pixel(toInt32(middle), view.height / 2 + 58) == kBlue;
+            },
+            worst))
         return page;
-    state.SkipWithError("The two pictures are not both in view.");
+    state.SkipWithError(
+        fmt::format("The two pictures are not both in view, scrolled to {} of {}.", page->scroll(), tall)
+            .c_str());
     return nullptr;
 }
 
@@ -308,11 +333,8 @@ double heapBytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-// More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
-// then has failed. Only a frame that ends can be bounded, so a page that may hold one for ever is not run
-// while a light one of its kind holds one for longer than kHeldFrame.
-constexpr int kPageFrames = 3000;
-constexpr double kPageSeconds = 60;
+// Only a frame that ends can be bounded, so a page that may hold one for ever is not run while a light one
+// of its kind holds one for longer than this.
 constexpr double kHeldFrame = 0.5;
 // After it shows, for its pictures and late sheets.
 constexpr int kQuietFrames = 10;
