@@ -32,13 +32,13 @@ HostilePage nestedDisplayTables(int depth) {
 
 HostilePage nestedInlineBlocks(int depth) {
     return pageOf(fmt::format("inline-blocks{}", depth),
-                  "<style>b{display:inline-block}</style>" + repeated("<b>a few words ", depth));
+                  "<style>div{display:inline-block}</style>" + repeated("<div>a few words ", depth));
 }
 
 HostilePage nestedDivsUnderADescendantRule(int depth) {
     return pageOf(
         fmt::format("descendant-rule{}", depth),
-        "<style>x div div div div div div div div{color:red}</style><x>" + repeated("<div>", depth));
+        "<style>x div div div div div div div div{color:red}</style>" + repeated("<div>", depth));
 }
 
 HostilePage siblingsUnderNthChild(int siblings) {
