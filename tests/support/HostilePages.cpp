@@ -36,9 +36,8 @@ HostilePage nestedInlineBlocks(int depth) {
 }
 
 HostilePage nestedDivsUnderADescendantRule(int depth) {
-    return pageOf(
-        fmt::format("descendant-rule{}", depth),
-        "<style>x div div div div div div div div{color:red}</style>" + repeated("<div>", depth));
+    return pageOf(fmt::format("descendant-rule{}", depth),
+                  "<style>x div div div div div div div div{color:red}</style>" + repeated("<div>", depth));
 }
 
 HostilePage siblingsUnderNthChild(int siblings) {
