@@ -1,10 +1,19 @@
-// What a web page's pictures cost a frame: the worst frame while a page of many large ones loads, a frame
+// What a web page costs the game's frames: the worst frame while a page of many large ones loads, a frame
 // of a page scrolled across the line where one tall picture ends and the next begins, the worst frame of a
 // page that holds all that a page may against a plain notice's, and frames of a page swung from one tall
-// picture to the other.
+// picture to the other. Then pages that nobody here wrote, an operator's event page and hostile pages, each
+// loaded, scrolled and closed against a plain notice: the worst frame, the time to the first paint, and what
+// the game's heap keeps once the page has gone.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include <fmt/core.h>
+#include <malloc.h>
 
 #include "Comparison.h"
 #include "base/Numbers.h"
@@ -15,6 +24,9 @@
 #include "platform/Pixel.h"
 #include "platform/Stage.h"
 #include "platform/views/WebView.h"
+#include "support/DocPages.h"
+#include "support/EventPages.h"
+#include "support/HostilePages.h"
 #include "support/HttpServer.h"
 #include "support/Pages.h"
 #include "support/Pictures.h"
@@ -37,6 +49,10 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
+// More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
+// then has failed.
+constexpr int kPageFrames = 3000;
+constexpr double kPageSeconds = 60;
 
 // Where a finger holds the page: in its view, a little above the middle.
 Point fingerOn(Size view) {
@@ -51,6 +67,14 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Or the rasteriser would draw on threads of its own, whose time the frames would not count.
+bool isRasterisedOnTheLoop(benchmark::State& state) {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    if (threads && std::string_view(threads) == "0") return true;
+    state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    return false;
+}
+
 struct Pages : test::WithHttpServer, test::ViewHarness {
     explicit Pages(Size stage = PlatformConfig().stageSize, Size noticeView = kView)
         : ViewHarness(PlatformConfig{.stageSize = stage}), viewSize(noticeView) {
@@ -62,14 +86,28 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
     }
 
     // As the loop runs it: what has arrived, then the frame, which is over once it has been rasterised.
-    double frame() {
+    // With `afterEachEvent`, called after each event that the loop handles.
+    double frame(const std::function<void()>& afterEachEvent = {}) {
         const double start = threadSeconds();
-        while (loop.pump()) {
-        }
+        while (loop.pump())
+            if (afterEachEvent) afterEachEvent();
         clock().advance(Millis(1000 / Loop::kFramesPerSecond));
         loop.runFrame();
         gpu.finish();
         return threadSeconds() - start;
+    }
+
+    // Steps frames, each counted into `worst`, until the view shows what `isShown` looks for: a page is
+    // painted away from the loop, and its paint comes a while after it was asked for. False when it does not
+    // within the frames and seconds that any page is given.
+    bool frameUntil(const std::function<bool(const Bitmap&)>& isShown, double& worst) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int frames = 0; frames < kPageFrames; ++frames) {
+            if (isShown(gpu.readPixels())) return true;
+            if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kPageSeconds)) break;
+            worst = std::max(worst, frame());
+        }
+        return isShown(gpu.readPixels());
     }
 
     void drawVeil() {
@@ -131,8 +169,10 @@ void loadLargePictures(benchmark::State& state, Pages& pages) {
     const auto worstFrame = [&] {
         pages.server.requests.clear();
         const Ref<WebView> page = pages.open("/pictures");
-        const double worst = worstFrameOf(pages, page, kLargePictures + 1, {});
-        if (pages.gpu.readPixels().pixel(kView.width / 2, kView.height / 2) != kRed)
+        double worst = worstFrameOf(pages, page, kLargePictures + 1, {});
+        if (!pages.frameUntil(
+                [](const Bitmap& shown) { return shown.pixel(kView.width / 2, kView.height / 2) == kRed; },
+                worst))
             state.SkipWithError("The first picture is not drawn.");
         page->dispose();
         pages.settle();
@@ -153,9 +193,9 @@ void pageAtTheBound(benchmark::State& state, Pages& pages) {
     const auto worstFrame = [&](const std::string& path, const std::vector<int>& scrolls) {
         pages.server.requests.clear();
         const Ref<WebView> page = pages.open(path);
-        const double worst = worstFrameOf(pages, page, requestsOf(path), scrolls);
+        double worst = worstFrameOf(pages, page, requestsOf(path), scrolls);
         if (page->scroll() != (scrolls.empty() ? 0 : scrolls.back()) ||
-            pages.gpu.readPixels().pixel(30, 20) == kWhite)
+            !pages.frameUntil([](const Bitmap& shown) { return shown.pixel(30, 20) != kWhite; }, worst))
             state.SkipWithError("The page is not shown where it was scrolled to.");
         page->dispose();
         pages.settle();
@@ -194,11 +234,17 @@ Ref<WebView> holdAtTheBoundary(benchmark::State& state, Pages& pages, bool isAsW
     }
     stage.press(fingerOn(view));
     for (int i = 0; i < 4; ++i) pages.frame();
-    const Bitmap shown = pages.gpu.readPixels();
-    if (shown.pixel(toInt32(middle), view.height / 2 - 42) == kRed &&
-        shown.pixel(toInt32(middle), view.height / 2 + 58) == kBlue)
+    double worst = 0;
+    if (pages.frameUntil(
+            [&](const Bitmap& shown) {
+                return shown.pixel(toInt32(middle), view.height / 2 - 42) == kRed &&
+                       shown.pixel(toInt32(middle), view.height / 2 + 58) == kBlue;
+            },
+            worst))
         return page;
-    state.SkipWithError("The two pictures are not both in view.");
+    state.SkipWithError(
+        fmt::format("The two pictures are not both in view, scrolled to {} of {}.", page->scroll(), tall)
+            .c_str());
     return nullptr;
 }
 
@@ -254,9 +300,7 @@ void swingBetweenTallPictures(benchmark::State& state, Pages& pages, int period)
 }
 
 void PagePictures(benchmark::State& state) {
-    // Or the rasteriser would draw on threads of its own, whose time the frames would not count.
-    if (const char* threads = std::getenv("LP_NUM_THREADS"); !threads || std::string_view(threads) != "0")
-        return state.SkipWithError("Run with LP_NUM_THREADS=0.");
+    if (!isRasterisedOnTheLoop(state)) return;
     if (state.range(0) == 5) {
         Pages pages(kWideStage, kWideView);
         return scrollAcrossTallPictures(state, pages, true);
@@ -276,6 +320,236 @@ void PagePictures(benchmark::State& state) {
     }
 }
 BENCHMARK(PagePictures)->Apply(asComparison)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5);
+
+// Pages as they come from outside, each against a plain notice.
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// What malloc has handed out and not had back.
+double heapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Only a frame that ends can be bounded, so a page that may hold one for ever is not run while a light one
+// of its kind holds one for longer than this.
+constexpr double kHeldFrame = 0.5;
+// After it shows, for its pictures and late sheets.
+constexpr int kQuietFrames = 10;
+// A page's runs, each with a plain notice's: the heavier pages take seconds a run where a frame holds them.
+constexpr int kPageRounds = 5;
+// What a page closed may leave in the game's heap.
+constexpr double kHeldHeap = 5 << 20;
+// A finger scrolls a long page by this much a frame.
+constexpr int kScrollStep = 48;
+// What the view says of a page that was ended.
+constexpr std::string_view kEnded = "페이지를 표시할 수 없습니다";
+
+struct PageCase {
+    std::string name;
+    double target = 2;
+    // Run only when a light page of its kind holds no frame for long.
+    bool isHeavy = false;
+    // It may be ended as one that costs too much, and the view say so: a hostile page.
+    bool mayBeEnded = false;
+    // Serves the page and returns its path.
+    std::function<std::string(test::HttpServer&)> serve;
+    // In its text once it has arrived.
+    std::string words;
+    // How far a finger scrolls it once it shows, a frame at a time.
+    int scrollAcross = 0;
+};
+
+std::vector<PageCase> pageCases() {
+    const auto doc = [](std::string path) { return [path](test::HttpServer&) { return path; }; };
+    std::vector<PageCase> cases = {
+        {.name = "RealPage", .serve = doc("/apache2-doc/manual/en/mod/mod_lua.html"), .words = "mod_lua"},
+        {.name = "EventPage",
+         .serve =
+             [](test::HttpServer& server) {
+                 return test::serveEventPage(server, test::kEventPages - 1).path;
+             },
+         .words = "참여하기"},
+        {.name = "LongPageScrolled",
+         .serve = doc("/apache2-doc/manual/en/mod/core.html"),
+         .words = "AcceptFilter",
+         .scrollAcross = 4800},
+    };
+    bool isLight = true;
+    for (test::HostilePage& page : test::hostilePages()) {
+        cases.push_back(
+            {.name = "Hostile/" + page.name,
+             .target = 3,
+             .isHeavy = !isLight,
+             .mayBeEnded = true,
+             .serve = [page](test::HttpServer& server) { return test::serveHostilePage(server, page); },
+             .words = std::string(test::HostilePage::kLastWords)});
+        isLight = false;
+    }
+    return cases;
+}
+
+struct PageRun {
+    // By the clock, since a frame that waits is as slow as one that works; and by the loop thread's
+    // processor.
+    double worstFrame = 0;
+    double worstProcessor = 0;
+    // From the page's request reaching the server to the end of the first frame that shows it.
+    double firstPaint = 0;
+    // Ended as one that costs too much, as the view says.
+    bool isEnded = false;
+    std::string failure;
+};
+
+struct PageFrames : Pages {
+    PageFrames() {
+        server.folder = test::kDocumentation;
+        server.answers["/held"] = {.isHeld = true};
+        const Ref<WebView> page = open("/held");
+        for (int i = 0; i < 3; ++i) frame();
+        blank = gpu.readPixels();
+        page->dispose();
+        settle();
+    }
+
+    bool differsFromBlank() {
+        const Bitmap shown = gpu.readPixels();
+        for (int y = 0; y < shown.height(); ++y)
+            if (!std::ranges::equal(shown.row(y), blank.row(y))) return true;
+        return false;
+    }
+
+    // Opens the page, steps frames until it shows and then some, scrolls it as asked, and closes it.
+    PageRun run(const PageCase& page, const std::string& path) {
+        PageRun result;
+        const double start = wallSeconds();
+        double requestedAt = -1;
+        int frames = 0;
+        const auto step = [&] {
+            const double began = wallSeconds();
+            const double processor = frame([&] {
+                if (requestedAt < 0 && !server.requests.empty()) requestedAt = wallSeconds();
+            });
+            result.worstFrame = std::max(result.worstFrame, wallSeconds() - began);
+            result.worstProcessor = std::max(result.worstProcessor, processor);
+            ++frames;
+            return frames < kPageFrames && wallSeconds() - start < kPageSeconds;
+        };
+        server.requests.clear();
+        const Ref<WebView> view = open(path);
+        bool isShown = false;
+        for (int quiet = 0; quiet < kQuietFrames && step();) {
+            if (isShown) {
+                ++quiet;
+            } else if (view->caption().find(page.words) != std::string::npos && differsFromBlank()) {
+                isShown = true;
+                result.firstPaint = wallSeconds() - requestedAt;
+            } else if (page.mayBeEnded && view->caption().starts_with(kEnded)) {
+                isShown = true;
+                result.isEnded = true;
+            }
+        }
+        if (!isShown) {
+            result.failure =
+                fmt::format("Not shown within {} frames: the worst took {:.1f} ms. It shows: {:.60}", frames,
+                            result.worstFrame * 1000, view->caption());
+        } else if (page.scrollAcross > 0) {
+            // Stroke after stroke from the bottom of the view to its top, one move a frame.
+            Stage& stage = platform().stage();
+            const double x = viewSize.width / 2.0;
+            bool isWithinBounds = true;
+            for (int moved = 0; moved < page.scrollAcross && isWithinBounds;) {
+                double y = viewSize.height - 10.0;
+                stage.press({x, y});
+                for (; y - kScrollStep > 10 && moved < page.scrollAcross && isWithinBounds;
+                     moved += kScrollStep) {
+                    y -= kScrollStep;
+                    stage.move({x, y});
+                    isWithinBounds = step();
+                }
+                stage.release({x, y});
+            }
+            if (!isWithinBounds)
+                result.failure = fmt::format("Not scrolled within {} frames: the worst took {:.1f} ms.",
+                                             frames, result.worstFrame * 1000);
+            else if (view->scroll() == 0)
+                result.failure = "The page does not scroll.";
+        }
+        view->dispose();
+        settle();
+        return result;
+    }
+
+    Bitmap blank;
+};
+
+// The worst frame of a page from its address until it has shown, scrolled and closed, against a plain
+// notice's; the time to its first paint; and what the game's heap holds after all its runs.
+void runPageCase(benchmark::State& state, const PageCase& page) {
+    if (!isRasterisedOnTheLoop(state)) return;
+    // What a light page of a hostile kind did to a frame, once for the whole run.
+    static std::optional<double> lightWorst;
+    PageFrames pages;
+    const std::vector<PageCase> cases = pageCases();
+    const auto isLight = [](const PageCase& other) { return !other.isHeavy && other.target == 3; };
+    if (page.isHeavy && !lightWorst) {
+        const PageCase& light = *std::ranges::find_if(cases, isLight);
+        lightWorst = pages.run(light, light.serve(pages.server)).worstFrame;
+    }
+    if (page.isHeavy && *lightWorst > kHeldFrame)
+        return state.SkipWithError(
+            fmt::format("Not run: a light page of a hostile kind held a frame for {:.0f} ms, "
+                        "and this one could hold it for ever.",
+                        *lightWorst * 1000)
+                .c_str());
+    const std::string plain = test::servePlainNotice(pages.server);
+    const std::string path = page.serve(pages.server);
+    const PageCase notice{.words = "봄맞이 이벤트"};
+    pages.run(notice, plain);
+    const double heapBefore = heapBytes();
+
+    std::vector<double> firstPaints;
+    double worstProcessor = 0;
+    int ended = 0;
+    compareBothTimed(
+        state, page.target,
+        [&] {
+            const PageRun run = pages.run(page, path);
+            if (!run.failure.empty()) state.SkipWithError(run.failure.c_str());
+            if (run.isEnded)
+                ++ended;
+            else
+                firstPaints.push_back(run.firstPaint);
+            worstProcessor = std::max(worstProcessor, run.worstProcessor);
+            return run.worstFrame;
+        },
+        [&] { return pages.run(notice, plain).worstFrame; });
+    if (!state.counters.contains("ratio")) return;
+    std::ranges::sort(firstPaints);
+    const double heldHeap = heapBytes() - heapBefore;
+    // Of the rounds, the warm one too, those in which the page was ended.
+    state.counters["ended"] = ended;
+    if (!firstPaints.empty()) state.counters["first_paint_ms"] = firstPaints[firstPaints.size() / 2] * 1000;
+    state.counters["worst_processor_ms"] = worstProcessor * 1000;
+    state.counters["heap_kept_mb"] = heldHeap / (1 << 20);
+    const bool isFast = state.counters["ratio"] <= page.target;
+    const bool isLean = heldHeap <= kHeldHeap;
+    state.SetLabel(isFast && isLean ? "met"
+                   : !isLean        ? (isFast ? "MISSED: heap" : "MISSED: frame and heap")
+                                    : "MISSED: frame");
+}
+
+[[maybe_unused]] const bool kPageCases = [] {
+    for (const PageCase& page : pageCases())
+        benchmark::RegisterBenchmark(("WebPages/" + page.name).c_str(),
+                                     [page](benchmark::State& state) { runPageCase(state, page); })
+            ->UseManualTime()
+            ->Iterations(kPageRounds)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 }  // namespace brakkon::bench

@@ -1,5 +1,8 @@
 #include "support/HttpServer.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <fmt/core.h>
 
 #include "platform/Platform.h"
@@ -18,9 +21,35 @@ std::size_t bodyLength(const std::string& head) {
 std::string onTheWire(const HttpServer::Answer& answer) {
     const std::string length =
         answer.isUnsized ? "" : fmt::format("Content-Length: {}\r\n", answer.body.size());
-    return fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}{}\r\n{}", answer.status,
-                       answer.location.empty() ? "" : "Location: " + answer.location + "\r\n", length,
+    return fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}{}{}\r\n{}", answer.status,
+                       answer.location.empty() ? "" : "Location: " + answer.location + "\r\n",
+                       answer.type.empty() ? "" : "Content-Type: " + answer.type + "\r\n", length,
                        answer.body.substr(0, answer.body.size() / (answer.isCutOff ? 2 : 1)));
+}
+
+// As a server gives it from a file's name; the pages name their character sets themselves.
+std::string typeOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    static const std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".css", "text/css"},  {".png", "image/png"},     {".jpg", "image/jpeg"},    {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"}, {".svg", "image/svg+xml"}, {".js", "text/javascript"}};
+    for (const auto& [ending, type] : kTypes)
+        if (name.ends_with(ending)) return std::string(type);
+    // Pages in several languages are named as index.html.ko.euc-kr.
+    return name.find(".htm") != std::string::npos ? "text/html" : "application/octet-stream";
+}
+
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
 }
 
 }  // namespace
@@ -63,14 +92,28 @@ bool HttpServer::receive(Exchange& exchange) {
 
 bool HttpServer::respond(Exchange& exchange) {
     if (!exchange.unsent) {
-        const auto found = answers.find(*exchange.path);
-        const Answer answer = found != answers.end() ? found->second : Answer{.status = 404};
+        const Answer answer = answerTo(*exchange.path);
         if (answer.isHeld) return false;
         exchange.unsent = onTheWire(answer);
     }
     const std::size_t sent = exchange.peer->write(*exchange.unsent);
     exchange.unsent->erase(0, sent);
     return sent > 0;
+}
+
+HttpServer::Answer HttpServer::answerTo(const std::string& path) const {
+    if (const auto found = answers.find(path); found != answers.end()) return found->second;
+    if (folder.empty() || !path.starts_with('/')) return {.status = 404};
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder);
+    std::filesystem::path file =
+        std::filesystem::weakly_canonical(root / percentDecoded(path.substr(1, path.find('?') - 1)));
+    if (std::filesystem::is_directory(file)) file /= "index.html";
+    const auto [end, ignored] = std::ranges::mismatch(root, file);
+    if (end != root.end() || !std::filesystem::is_regular_file(file)) return {.status = 404};
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    return {.body = std::move(body).str(), .type = typeOf(file)};
 }
 
 Serving::Serving(EventSource& server) : server_(server) {

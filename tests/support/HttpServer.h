@@ -4,6 +4,7 @@
 //     server.answers["/a.png"] = {.body = picture, .isCutOff = true};
 #pragma once
 
+#include <filesystem>
 #include <list>
 #include <map>
 #include <string>
@@ -26,6 +27,8 @@ public:
         bool isHeld = false;
         // No length is sent ahead: the body ends where the connection closes.
         bool isUnsized = false;
+        // Sent as the Content-Type, if any.
+        std::string type;
     };
 
     struct Request {
@@ -39,8 +42,11 @@ public:
 
     bool poll() override;
 
-    // By path, with its query. Any other path is not found.
+    // By path, with its query. Any other path is not found, unless there is a folder.
     std::map<std::string, Answer> answers;
+    // If set, a path that is not among the answers is a file below it, without its query, with the type
+    // that its name gives; a folder's is its index.html. Nothing outside it is served.
+    std::filesystem::path folder;
     std::vector<Request> requests;
 
 private:
@@ -53,6 +59,7 @@ private:
 
     bool receive(Exchange& exchange);
     bool respond(Exchange& exchange);
+    Answer answerTo(const std::string& path) const;
 
     Listener listener_;
     std::list<Exchange> exchanges_;
