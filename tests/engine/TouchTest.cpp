@@ -92,3 +92,59 @@ TEST_F(Touches, AHandlerMayCloseItsOwnPageAndWhatIsGoneHearsNothing) {
 
 }  // namespace
 }  // namespace brakkon::test
+
+namespace brakkon::test {
+namespace {
+
+// A popup that does not dim, over a page's button, on either stage.
+struct StackedLayers : EngineTest, testing::WithParamInterface<Size> {
+    StackedLayers() : EngineTest(GetParam()) { loadButton(); }
+
+    Ref<Button> addButton(UILayer& to, Point at, const std::string& name) {
+        auto button = to.add<Button>(at, "button");
+        button->touchBegin.connect(&owner, [=, this] { log += name + "v "; });
+        button->touchEnd.connect(&owner, [=, this] { log += name + "^ "; });
+        return button;
+    }
+
+    std::string log;
+};
+
+TEST_P(StackedLayers, AClickBelongsToTheTopLayerWhicheverListenedFirst) {
+    struct Case {
+        const char* what;
+        bool pageListensLast;
+        bool popupClosesOnPress;
+        Point at;
+        const char* expected;
+    };
+    const Case kCases[] = {
+        {"over both", false, false, {130, 110}, "popupv popup^ "},
+        {"over both, the page listening last", true, false, {130, 110}, "popupv popup^ "},
+        {"a popup that closes on the press", true, true, {130, 110}, "popupv "},
+        {"past the popup's edge", true, false, {110, 110}, "pagev page^ "},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        log.clear();
+        const auto page = make<UILayer>();
+        view->addPopUP(page);
+        if (!test.pageListensLast) page->createUI();
+        addButton(*page, {100, 100}, "page");
+        const auto popup = addLayer();
+        const auto button = addButton(*popup, {120, 100}, "popup");
+        if (test.popupClosesOnPress) button->touchBegin.connect(&owner, [&] { popup->dispose(); });
+        if (test.pageListensLast) page->createUI();
+
+        click(test.at);
+        EXPECT_EQ(log, test.expected);
+        page->dispose();
+        popup->dispose();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StackedLayers, testing::Values(Size{800, 480}, Size{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+}  // namespace
+}  // namespace brakkon::test
