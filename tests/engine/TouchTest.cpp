@@ -4,16 +4,22 @@
 namespace brakkon::test {
 namespace {
 
+// A button that writes its presses and releases into `log`.
+template <class T = Button>
+Ref<T> addLoggedButton(UILayer& to, Point at, const std::string& name, Owner& owner, std::string& log) {
+    auto button = to.add<T>(at, "button");
+    button->touchBegin.connect(&owner, [=, &log] { log += name + "v "; });
+    button->touchEnd.connect(&owner, [=, &log] { log += name + "^ "; });
+    return button;
+}
+
 // On a stage whose pixels are not the view's, and whose view is taller than the design area.
 struct Touches : EngineTest {
     Touches() : EngineTest({1600, 1200}) { loadButton(); }
 
     template <class T = Button>
     Ref<T> addButton(UILayer& to, Point at, const std::string& name) {
-        auto button = to.add<T>(at, "button");
-        button->touchBegin.connect(&owner, [=, this] { log += name + "v "; });
-        button->touchEnd.connect(&owner, [=, this] { log += name + "^ "; });
-        return button;
+        return addLoggedButton<T>(to, at, name, owner, log);
     }
 
     std::string log;
@@ -101,10 +107,7 @@ struct StackedLayers : EngineTest, testing::WithParamInterface<Size> {
     StackedLayers() : EngineTest(GetParam()) { loadButton(); }
 
     Ref<Button> addButton(UILayer& to, Point at, const std::string& name) {
-        auto button = to.add<Button>(at, "button");
-        button->touchBegin.connect(&owner, [=, this] { log += name + "v "; });
-        button->touchEnd.connect(&owner, [=, this] { log += name + "^ "; });
-        return button;
+        return addLoggedButton(to, at, name, owner, log);
     }
 
     std::string log;
