@@ -39,12 +39,8 @@ UIElement* UILayer::elementAt(Point point) const {
     return nullptr;
 }
 
-bool UILayer::isTopLayer(Point point) const {
-    for (const auto scene : sv.getScenes().reversed()) {
-        const auto* layer = dynamic_cast<const UILayer*>(scene.get());
-        if (layer && layer->elementAt(point)) return layer == this;
-    }
-    return false;
+bool UILayer::isTopLayer() const {
+    return sv.pressedLayer() == this;
 }
 
 WeakRef<UIElement>& UILayer::captureSlot(const TouchEvent& event) {
@@ -53,9 +49,9 @@ WeakRef<UIElement>& UILayer::captureSlot(const TouchEvent& event) {
 
 void UILayer::touchBeginHandler(const TouchEvent& event) {
     const Point point = event.viewPoint();
-    // Every layer hears every press, so each looks at its own children before it searches the scene list.
+    // Every layer hears every press; the view chose the one it belongs to before the first of them ran.
     UIElement* element = elementAt(point);
-    if (!element || (isTopCheck && !isTopLayer(point))) return;
+    if (!element || (isTopCheck && !isTopLayer())) return;
     captureSlot(event) = element;
     element->press(event);
 }

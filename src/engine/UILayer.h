@@ -57,8 +57,8 @@ protected:
     virtual void touchMoveHandler(const TouchEvent& event);
     virtual void touchEndHandler(const TouchEvent& event);
 
-    // Whether no layer above this one in the scene list has an element at the point, and this one has.
-    bool isTopLayer(Point point) const;
+    // Whether this layer was the topmost with an element under the press when it arrived.
+    bool isTopLayer() const;
     WeakRef<UIElement>& captureSlot(const TouchEvent& event);
 
     // Disposes the children.

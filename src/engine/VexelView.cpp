@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "engine/DefaultShader.h"
+#include "engine/UILayer.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
@@ -18,6 +19,8 @@ VexelView::VexelView(int width, int height)
     shader_->setup(gpu_);
     ZoGlobals::sv = this;
     platform().stage().enterFrame.connect(this, &VexelView::onEnterFrame);
+    // Made before any layer, the view hears each press first.
+    platform().stage().pointerDown.connect(this, &VexelView::onPointerDown);
     platform().loop().post({this, [this] { init.emit(); }});
 }
 
@@ -35,6 +38,18 @@ void VexelView::fitTo(Size screen) {
     }
     HardwareInfo::START_X = (_width - design.width) / 2;
     HardwareInfo::START_Y = (_height - design.height) / 2;
+}
+
+void VexelView::onPointerDown(Point at) {
+    pressedLayer_ = nullptr;
+    const Point point = at * scale;
+    for (const auto scene : scenes_.reversed()) {
+        auto* layer = dynamic_cast<UILayer*>(scene.get());
+        if (layer && layer->elementAt(point)) {
+            pressedLayer_ = layer;
+            return;
+        }
+    }
 }
 
 void VexelView::onEnterFrame() {

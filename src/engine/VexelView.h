@@ -47,6 +47,10 @@ public:
     void removePopUP(const IDisplayLayer* layer) { scenes_.remove(layer); }
     bool hasScene(const IDisplayLayer* layer) const { return scenes_.contains(layer); }
 
+    // The topmost touchable layer with an element under the last press, chosen as the press arrived and
+    // before any layer handled it, so that what one handler does cannot hand the press to a layer beneath.
+    const IDisplayLayer* pressedLayer() const { return pressedLayer_.get(); }
+
     // Disposes the present scene. The new one puts itself into the list.
     void changeScene(Ref<IDisplayLayer> scene);
 
@@ -101,11 +105,13 @@ private:
 
     void fitTo(Size screen);
     void onEnterFrame();
+    void onPointerDown(Point at);
     UvWindow visiblePart(const TextureElement& picture, const Placement& placement) const;
 
     Gpu& gpu_;
     std::unique_ptr<IShader> shader_;
     StableList<Ref<IDisplayLayer>> scenes_;
+    WeakRef<IDisplayLayer> pressedLayer_;
     UvWindow uv_;
     bool isDrawing_ = false;
 };

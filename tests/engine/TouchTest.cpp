@@ -4,16 +4,22 @@
 namespace brakkon::test {
 namespace {
 
+// A button that writes its presses and releases into `log`.
+template <class T = Button>
+Ref<T> addLoggedButton(UILayer& to, Point at, const std::string& name, Owner& owner, std::string& log) {
+    auto button = to.add<T>(at, "button");
+    button->touchBegin.connect(&owner, [=, &log] { log += name + "v "; });
+    button->touchEnd.connect(&owner, [=, &log] { log += name + "^ "; });
+    return button;
+}
+
 // On a stage whose pixels are not the view's, and whose view is taller than the design area.
 struct Touches : EngineTest {
     Touches() : EngineTest({1600, 1200}) { loadButton(); }
 
     template <class T = Button>
     Ref<T> addButton(UILayer& to, Point at, const std::string& name) {
-        auto button = to.add<T>(at, "button");
-        button->touchBegin.connect(&owner, [=, this] { log += name + "v "; });
-        button->touchEnd.connect(&owner, [=, this] { log += name + "^ "; });
-        return button;
+        return addLoggedButton<T>(to, at, name, owner, log);
     }
 
     std::string log;
@@ -89,6 +95,59 @@ TEST_F(Touches, AHandlerMayCloseItsOwnPageAndWhatIsGoneHearsNothing) {
     EXPECT_EQ(log, "closev ");
     EXPECT_EQ(view->getScenes().size(), 1u);
 }
+
+}  // namespace
+}  // namespace brakkon::test
+
+namespace brakkon::test {
+namespace {
+
+// A popup that does not dim, over a page's button, on either stage.
+struct StackedLayers : EngineTest, testing::WithParamInterface<Size> {
+    StackedLayers() : EngineTest(GetParam()) { loadButton(); }
+
+    Ref<Button> addButton(UILayer& to, Point at, const std::string& name) {
+        return addLoggedButton(to, at, name, owner, log);
+    }
+
+    std::string log;
+};
+
+TEST_P(StackedLayers, AClickBelongsToTheTopLayerWhicheverListenedFirst) {
+    struct Case {
+        const char* what;
+        bool pageListensLast;
+        bool popupClosesOnPress;
+        Point at;
+        const char* expected;
+    };
+    const Case kCases[] = {
+        {"over both", false, false, {130, 110}, "popupv popup^ "},
+        {"over both, the page listening last", true, false, {130, 110}, "popupv popup^ "},
+        {"a popup that closes on the press", true, true, {130, 110}, "popupv "},
+        {"past the popup's edge", true, false, {110, 110}, "pagev page^ "},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        log.clear();
+        const auto page = make<UILayer>();
+        view->addPopUP(page);
+        if (!test.pageListensLast) page->createUI();
+        addButton(*page, {100, 100}, "page");
+        const auto popup = addLayer();
+        const auto button = addButton(*popup, {120, 100}, "popup");
+        if (test.popupClosesOnPress) button->touchBegin.connect(&owner, [&] { popup->dispose(); });
+        if (test.pageListensLast) page->createUI();
+
+        click(test.at);
+        EXPECT_EQ(log, test.expected);
+        page->dispose();
+        popup->dispose();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StackedLayers, testing::Values(Size{800, 480}, Size{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace brakkon::test

@@ -3,11 +3,14 @@
 #include "application/Journey.h"
 #include "application/MatchPlayer.h"
 #include "application/SecondClient.h"
+#include "application/TutorialPlayer.h"
 #include "battle/map/GeoLayer.h"
 #include "data/MyInfo.h"
 #include "data/ResultInfo.h"
 #include "engine/VexelView.h"
+#include "net/Requests.h"
 #include "sandbox/game/GameServer.h"
+#include "screens/lobby/versus/VersusPage.h"
 
 namespace brakkon::test {
 namespace {
@@ -195,6 +198,44 @@ TEST_F(Journey, FriendMatch) {
     ASSERT_TRUE(game->runUntil(bothInLobby));
     EXPECT_EQ(MyInfo::getInstance().gameWithFriend, 0);
     expectBalances();
+}
+
+// As the challenge reached a player who had just come out of the tutorial, on the wider stage: the left half
+// of 수락 lies over the main page's 대전하기, which the form does not dim.
+TEST_F(Journey, ANewPlayerAcceptsAChallengeOverTheMatchButton) {
+    server().matches() = {.seed = 7, .map = 10, .firstSeat = 1};
+    const int guestWid = server().registerPlayer(2);
+    SecondClient guest(services.config(2));
+    launch(Size{1280, 720});
+    game->tapText("동의");
+    passTitle();
+    game->tapSprite("btn_ae_w");
+    for (int page = 0; page < 3; ++page) game->tapText("다음단계");
+    TutorialPlayer(*game).finish();
+    game->tapSprite("btn_close");
+    const int hostWid = server().widOf(1);
+
+    guest.follow(*game);
+    guest.tapText("화면을 터치해주세요.");
+    ASSERT_TRUE(game->runUntil([&] { return isInLobby(*game) && guest.call(&isInLobby); }));
+    game->advance(1s);
+    server().journal().clear();
+
+    // The lobby asks on the guest's behalf, as their row's button would.
+    server().game().challenge(guestWid, hostWid);
+    ASSERT_TRUE(game->runUntil([&] { return game->findText("수락").has_value(); }));
+    game->step(2);
+
+    const Rect accept = game->findSprites("btn_gray_s").at(0);
+    const Point leftHalf{accept.x + accept.width / 4, accept.center().y};
+    ASSERT_TRUE(game->findSprite("btn_m_start").value().contains(leftHalf));
+    game->click(leftHalf);
+    game->advance(300ms);
+    const auto answers = server().journal().frames(2138);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].payload.back(), kFriendAccepted);
+    EXPECT_FALSE(ZoGlobals::sv->presentSceneAs<VersusPage>());
+    EXPECT_FALSE(guest.findText("대전을 거절 했습니다."));
 }
 
 }  // namespace

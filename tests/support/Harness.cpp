@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/Diagnostics.h"
@@ -128,6 +129,17 @@ void Harness::release(Point at) {
 void Harness::tap(Point at) {
     press(at);
     release(at);
+}
+
+void Harness::click(Point at) {
+    const Point pixel = onStage(at);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT}};
+        event.button.x = static_cast<Sint32>(pixel.x);
+        event.button.y = static_cast<Sint32>(pixel.y);
+        SDL_PushEvent(&event);
+    }
+    step();
 }
 
 void Harness::drag(Point from, Point to, int frames) {

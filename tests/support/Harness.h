@@ -47,6 +47,9 @@ public:
     void release(Point at);
     void tap(Point at);
     void drag(Point from, Point to, int frames = 4);
+    // As the desktop window gets a click: the mouse button goes down and up within one frame, and both reach
+    // the game through the window's own events.
+    void click(Point at);
 
     // Where the last frame drew a label with exactly that text, or a sprite; the topmost if several.
     // A platform view with that caption counts as a label.

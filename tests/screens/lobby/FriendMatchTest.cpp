@@ -2,6 +2,7 @@
 #include "data/MyInfo.h"
 #include "net/CommunicationManager.h"
 #include "screens/lobby/charge/ChargePage.h"
+#include "screens/lobby/versus/VersusPage.h"
 #include "ui/Navigator.h"
 
 namespace brakkon::test {
@@ -131,6 +132,75 @@ TEST_F(FriendMatchTest, AnInvitationGoesToTheFriendWhoWasTouchedOnceInTenMinutes
     EXPECT_EQ(messages[0]["to"].toText(), server().accounts().player(widOf("숲지기")).messengerId);
     EXPECT_EQ(messages[0]["text"].toText(), "한판 어때?초보포병님이 함께 게임 즐기기를 원하십니다.");
 }
+
+// The challenge form lies over the main page's match buttons and does not dim them. Its background covers
+// the whole of 대전하기, and 수락 lies over most of it.
+struct ChallengeFormTaps : FriendMatchTest, testing::WithParamInterface<Size> {};
+
+TEST_P(ChallengeFormTaps, TheFormAloneTakesATapOverTheMatchButton) {
+    enter(GetParam());
+    struct Case {
+        const char* what;
+        bool withForm;
+        // From the form's two answers and the main page's match button, as drawn.
+        std::function<Point(const Rect& accept, const Rect& decline, const Rect& match)> at;
+        bool isOverMatchButton;
+        std::vector<int> answers;
+        bool opensSetup;
+    };
+    const auto acceptAt = [](double share) {
+        return [share](const Rect& accept, const Rect&, const Rect&) {
+            return Point{accept.x + accept.width * share, accept.center().y};
+        };
+    };
+    const auto matchCorner = [](const Rect&, const Rect&, const Rect& match) {
+        return Point{match.x + 5, match.y + 5};
+    };
+    const Case kCases[] = {
+        {"수락, its left half", true, acceptAt(0.25), true, {kFriendAccepted}, false},
+        {"수락, its right half", true, acceptAt(0.75), true, {kFriendAccepted}, false},
+        {"수락, past 대전하기's edge",
+         true,
+         [](const Rect& accept, const Rect&, const Rect& match) {
+             return Point{(accept.right() + match.right()) / 2, accept.center().y};
+         },
+         false,
+         {kFriendAccepted},
+         false},
+        // The form stays open for the next case.
+        {"the form's background over 대전하기", true, matchCorner, true, {}, false},
+        {"거절",
+         true,
+         [](const Rect&, const Rect& decline, const Rect&) { return decline.center(); },
+         false,
+         {kFriendDeclined},
+         false},
+        // Last, as it leaves the main page.
+        {"대전하기 once the form is gone", false, matchCorner, true, {}, true},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        if (test.withForm && !shows("수락")) pushChallenge(7);
+        server().journal().clear();
+        game->step(2);
+        const auto match = game->findSprite("btn_m_start", "DEFAULT");
+        ASSERT_TRUE(match);
+        const std::vector<Rect> answerButtons = game->findSprites("btn_gray_s");
+        ASSERT_EQ(answerButtons.size(), test.withForm ? 2u : 0u);
+        const Point at =
+            test.withForm ? test.at(answerButtons[0], answerButtons[1], *match) : test.at({}, {}, *match);
+        ASSERT_EQ(match->contains(at), test.isOverMatchButton);
+
+        game->click(at);
+        EXPECT_EQ(game->runUntil([] { return ZoGlobals::sv->presentSceneAs<VersusPage>() != nullptr; }, 2s),
+                  test.opensSetup);
+        EXPECT_EQ(answers(), test.answers);
+        EXPECT_EQ(shows("수락"), test.withForm && test.answers.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ChallengeFormTaps, testing::Values(Size{800, 480}, Size{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace brakkon::test

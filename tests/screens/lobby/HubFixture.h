@@ -10,8 +10,8 @@ namespace brakkon::test {
 
 class HubFixture : public LobbyFixture {
 protected:
-    void enter() {
-        startInLobby();
+    void enter(std::optional<Size> stage = {}) {
+        startInLobby(stage);
         game->advance(200ms);
         server().journal().clear();
     }

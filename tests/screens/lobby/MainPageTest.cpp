@@ -1,4 +1,7 @@
 #include "HubFixture.h"
+#include "screens/lobby/charge/ChargePage.h"
+#include "screens/lobby/event/WebViewPage.h"
+#include "screens/lobby/help/HelpLayer.h"
 #include "screens/lobby/main/MainPage.h"
 #include "screens/lobby/tank/TankPage.h"
 
@@ -201,6 +204,115 @@ TEST_F(MainPageTest, TheEventButtonOpensTheEventPage) {
     game->step(2);
     EXPECT_EQ(sent("friendlist").size(), 1);
 }
+
+// The weapon picker with its tooltip, and the menu, lie over the page's buttons without dimming them: a tap
+// where both have an element belongs to the one on top alone.
+struct CoveredButtonTaps : MainPageTest, testing::WithParamInterface<Size> {
+    // The place of one of the sprites of that name, in the order in which they are drawn.
+    Rect spriteRect(const char* key, std::size_t index = 0) {
+        const std::vector<Rect> found = game->findSprites(key);
+        return index < found.size() ? found[index] : Rect{};
+    }
+
+    template <class T>
+    static bool isOpen() {
+        return std::ranges::any_of(ZoGlobals::sv->getScenes().items(), [](const auto& scene) {
+            return dynamic_cast<T*>(scene.get()) != nullptr;
+        });
+    }
+
+    void openPicker() {
+        game->tapSprite("item", "DoubleShot");
+        game->step(2);
+    }
+
+    void openMenu() {
+        game->tapSprite("btn_menu");
+        game->advance(200ms);
+    }
+};
+
+TEST_P(CoveredButtonTaps, TheTopLayerAloneTakesATapOverAButtonBeneath) {
+    // So that an item of the picker can be equipped.
+    change([](sandbox::Account& player) { player.tanks.front().attackLevel = 4; });
+    enter(GetParam());
+    const auto isOnTankPage = [] { return ZoGlobals::sv->presentSceneAs<TankPage>() != nullptr; };
+    const auto pickerIsOpen = [&] { return game->findSprite("item_open_slot").has_value(); };
+    const auto menuIsOpen = [&] { return game->findSprite("bg_menu").has_value(); };
+    const auto isOnChargePage = [] { return ZoGlobals::sv->presentSceneAs<ChargePage>() != nullptr; };
+    const auto mainCard = [&] { return spriteRect("btn_tank_alpha", 0); };
+    struct Case {
+        const char* what;
+        void (CoveredButtonTaps::*open)();
+        // The point, and the element of the layer beneath that lies under it.
+        std::function<Point()> at;
+        std::function<Rect()> beneath;
+        // What the tap on top did, and what the button beneath would have done.
+        std::function<bool()> isTakenOnTop;
+        std::function<bool()> isTakenBeneath;
+    };
+    const Case kCases[] = {
+        {"the picker's panel over 내탱크", &CoveredButtonTaps::openPicker,
+         [&] {
+             const Rect panel = spriteRect("item_open_slot");
+             // Left of the item buttons, which stand inside the panel.
+             return Point{panel.x + 4, panel.center().y};
+         },
+         mainCard, pickerIsOpen, isOnTankPage},
+        {"the tooltip over 내탱크", &CoveredButtonTaps::openPicker,
+         [&] {
+             const Rect tip = spriteRect("itemscript_bg");
+             return Point{(tip.x + mainCard().right()) / 2, tip.bottom() - 4};
+         },
+         mainCard, pickerIsOpen, isOnTankPage},
+        {"the tooltip over 보조탱크", &CoveredButtonTaps::openPicker,
+         [&] {
+             return Point{spriteRect("btn_tank_alpha", 1).center().x, spriteRect("itemscript_bg").center().y};
+         },
+         [&] { return spriteRect("btn_tank_alpha", 1); }, pickerIsOpen,
+         [&] { return shows("친구 탱크 선택"); }},
+        // The last with the picker, as it changes the item that opens it.
+        {"an item over 내탱크", &CoveredButtonTaps::openPicker,
+         [&] { return game->findSprite("item", "AutoTrajectory").value_or(Rect{}).center(); }, mainCard,
+         [&] { return sent("setitemequip").size() == 1; }, isOnTankPage},
+        {"the menu's 게임소개 over a charge button", &CoveredButtonTaps::openMenu,
+         [&] { return spriteRect("btn_charge", 1).center(); }, [&] { return spriteRect("btn_charge", 1); },
+         isOpen<HelpLayer>, isOnChargePage},
+        {"the menu between its entries, over a charge button", &CoveredButtonTaps::openMenu,
+         [&] {
+             // The first charge button reaches past the entry at its left.
+             const Rect charge = spriteRect("btn_charge");
+             return Point{(spriteRect("btn_menu03").x + charge.x) / 2, charge.center().y};
+         },
+         [&] { return spriteRect("btn_charge"); }, menuIsOpen, isOnChargePage},
+        {"the menu's lower edge over the event button", &CoveredButtonTaps::openMenu,
+         [&] {
+             const Rect event = spriteRect("league_btn_event");
+             return Point{event.center().x, (event.y + spriteRect("bg_menu").bottom()) / 2};
+         },
+         [&] { return spriteRect("league_btn_event"); }, menuIsOpen, isOpen<WebViewPage>},
+        // Last, as it leaves the main page.
+        {"내탱크 with nothing over it", nullptr, [&] { return spriteRect("btn_tank_alpha", 0).center(); },
+         mainCard, isOnTankPage, [&] { return false; }},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.what);
+        navigator().openMainPage();
+        game->advance(1s);
+        if (test.open) (this->*test.open)();
+        server().journal().clear();
+        const Point at = test.at();
+        ASSERT_TRUE(test.beneath().contains(at));
+
+        game->click(at);
+        game->advance(500ms);
+        EXPECT_TRUE(test.isTakenOnTop());
+        EXPECT_FALSE(test.isTakenBeneath());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CoveredButtonTaps, testing::Values(Size{800, 480}, Size{1280, 720}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace brakkon::test
