@@ -16,18 +16,25 @@
 
 namespace brakkon::pageBound {
 
-// Whether the build runs under a sanitizer, which slows the renderer and swells its memory.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kIsSanitized = true;
+// The sanitizer that the build runs under, if any: each slows the renderer and swells its memory, the thread
+// sanitizer's shadow of what it touches several times more than the address sanitizer's.
+enum class Sanitizer { None, Address, Thread };
+#if defined(__SANITIZE_THREAD__)
+inline constexpr Sanitizer kSanitizer = Sanitizer::Thread;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr Sanitizer kSanitizer = Sanitizer::Address;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kIsSanitized = true;
+#if __has_feature(thread_sanitizer)
+inline constexpr Sanitizer kSanitizer = Sanitizer::Thread;
+#elif __has_feature(address_sanitizer)
+inline constexpr Sanitizer kSanitizer = Sanitizer::Address;
 #else
-inline constexpr bool kIsSanitized = false;
+inline constexpr Sanitizer kSanitizer = Sanitizer::None;
 #endif
 #else
-inline constexpr bool kIsSanitized = false;
+inline constexpr Sanitizer kSanitizer = Sanitizer::None;
 #endif
+inline constexpr bool kIsSanitized = kSanitizer != Sanitizer::None;
 
 // The page's own text, twice the longest of those pages.
 inline constexpr std::int64_t kText = 1 << 20;
@@ -44,8 +51,12 @@ inline constexpr std::int64_t kPixelBytes = 256 << 20;
 inline constexpr std::int64_t kPicturePixels = std::int64_t{4096} * 8192;
 
 // The renderer's memory, over all that it holds: pixels, fonts at every size asked for, the laid-out page.
-// Past it the renderer is ended. The address sanitizer takes some three times as much for the same page.
-inline constexpr std::int64_t kRendererMemory = std::int64_t{kIsSanitized ? 2048 : 768} << 20;
+// Past it the renderer is ended. The address sanitizer takes some three times as much for the same page, and
+// the thread sanitizer some four times more again.
+inline constexpr std::int64_t kRendererMemory = std::int64_t{kSanitizer == Sanitizer::Thread ? 8192
+                                                             : kIsSanitized                  ? 2048
+                                                                                             : 768}
+                                                << 20;
 // How long the renderer may work on what it was given before it is ended: a paint of an ordinary page takes
 // a few milliseconds, a real page of 512 KB laid out whole well under a second. The sanitizers slow it
 // many times over.
