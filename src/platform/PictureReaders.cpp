@@ -390,10 +390,18 @@ void inkToColour(std::span<std::uint32_t> row) {
     }
 }
 
+// What a JPEG that is decoded larger than its bitmap is shrunk with: it lives with the caller, since an error
+// or a stop jumps out of libjpeg past the destructors of whatever readJpegRows would hold itself.
+struct JpegShrinking {
+    std::optional<RowReducer> reducer;
+    std::vector<std::uint32_t> line;
+};
+
 // libjpeg decodes at an eighth of the size and at every eighth up to the whole, for less than the whole
 // costs: at the smallest of them that is not smaller than the bitmap, which is then shrunk to it row by row.
+// Only plain data lives here, as in readPngRows.
 bool readJpegRows(jpeg_decompress_struct& decoder, JpegErrors& errors, JpegSource& source,
-                  JpegProgress& progress, Size size, Bitmap& bitmap) {
+                  JpegProgress& progress, Size size, Bitmap& bitmap, JpegShrinking& shrinking) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&decoder);
     progress.manager.progress_monitor = onJpegProgress;
@@ -426,8 +434,8 @@ bool readJpegRows(jpeg_decompress_struct& decoder, JpegErrors& errors, JpegSourc
     if (decoded.width < bitmap.width() || decoded.height < bitmap.height() ||
         decoder.output_components != kBytesPerPixel)
         return false;
-    std::optional<RowReducer> reducer;
-    std::vector<std::uint32_t> line;
+    std::optional<RowReducer>& reducer = shrinking.reducer;
+    std::vector<std::uint32_t>& line = shrinking.line;
     if (decoded != bitmap.size()) {
         reducer.emplace(decoded, bitmap);
         line.resize(static_cast<std::size_t>(decoded.width));
@@ -470,7 +478,8 @@ std::optional<Bitmap> readJpeg(ByteView file, Size size, Size at, const std::sto
     errors.manager.output_message = onJpegMessage;
     JpegSource source{{}, file, 0, &stop};
     JpegProgress progress{{}, &stop};
-    if (!readJpegRows(decoder, errors, source, progress, size, *bitmap)) bitmap.reset();
+    JpegShrinking shrinking;
+    if (!readJpegRows(decoder, errors, source, progress, size, *bitmap, shrinking)) bitmap.reset();
     // The rest of the file, past the last row, is never read.
     jpeg_destroy_decompress(&decoder);
     return bitmap;
