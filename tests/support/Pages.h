@@ -7,7 +7,7 @@
 
 namespace brakkon::test {
 
-// A page that holds all that a page may: text, a style sheet and picture files each up to its bound, and
+// A page that holds all that an ordinary page may: text, a style sheet and picture files each up to its bound, and
 // pixels near theirs, in two pictures of 700x5900 one under the other (red, then blue) and photos drawn
 // small under them. Returns the page's path.
 std::string servePageAtTheBound(HttpServer& server);
