@@ -35,8 +35,9 @@ std::string servePageAtTheBound(HttpServer& server) {
     // rule of the sheet is matched against. Text as dense in elements as markup can make it is a hostile
     // structure, which its renderer's time limit ends.
     for (int i = 0; html.size() + 160 < pageBound::kText; ++i) {
-        html += "<p>공지 " + std::to_string(i) +
-                ": 이번 주말 동안 모든 대전에서 경험치가 두 배로 쌓입니다. 상자는 우편함으로 보내 드립니다.</p>";
+        html +=
+            "<p>공지 " + std::to_string(i) +
+            ": 이번 주말 동안 모든 대전에서 경험치가 두 배로 쌓입니다. 상자는 우편함으로 보내 드립니다.</p>";
     }
     server.answers["/bound/"] = {html};
     return "/bound/";

@@ -3,11 +3,12 @@
 // A page's cost in time and memory follows how its elements nest and how its sheets match them, not its
 // bytes, so no cap on bytes bounds its work: the renderer's own limits do (a page that passes them is ended,
 // and its view says so). The caps on bytes are there for memory, and for the time that an ordinary page
-// within them takes; they are set above what real pages hold, so that every ordinary page shows whole: the documentation that comes with a desktop's packages runs
-// to pages of 512 KB of HTML, a sheet of some 40 KB on each, and a few dozen small pictures; an operator's
-// event page holds a few KB of HTML, a sheet and a few pictures as wide as the view and many views tall.
-// What passes a cap is cut there: a page's text shows as far as it fits, and the sheets and pictures that
-// the page names after those that fill the cap are left out, whichever came first.
+// within them takes; they are set above what real pages hold, so that every ordinary page shows whole: the
+// documentation that comes with a desktop's packages runs to pages of 512 KB of HTML, a sheet of some 40 KB
+// on each, and a few dozen small pictures; an operator's event page holds a few KB of HTML, a sheet and a few
+// pictures as wide as the view and many views tall. What passes a cap is cut there: a page's text shows as
+// far as it fits, and the sheets and pictures that the page names after those that fill the cap are left out,
+// whichever came first.
 #pragma once
 
 #include <cstdint>
