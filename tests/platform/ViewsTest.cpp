@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 #include "platform/Loop.h"
@@ -371,6 +372,23 @@ TEST_F(Views, AWebViewShowsAPageScrollsItAndFollowsItsLinks) {
     }
 }
 
+// A page in a set of its own is read in the set that its answer's header names, or that it names itself;
+// one at its cap in a set whose Korean takes fewer bytes than in UTF-8 still shows.
+TEST_F(Views, AWebPageIsReadInTheSetThatItDeclares) {
+    const std::string word = toCp949("다음");
+    server.answers["/header"] = {.body = word, .type = "text/html; charset=EUC-KR"};
+    std::string full = "<meta charset=euc-kr><p>" + word;
+    while (std::ssize(full) + std::ssize(word) <= pageBound::kText) full += word;
+    server.answers["/full"] = {full};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    for (const char* path : {"/header", "/full"}) {
+        web->loadURL(server.address(path));
+        settle();
+        EXPECT_TRUE(web->caption().starts_with("다음")) << path;
+        EXPECT_THAT(testing::PrintToString(logged), testing::Not(HasSubstr("renderer"))) << path;
+    }
+}
+
 // Sheets that arrive out of the page's order, that import another, or that hold media queries, style the
 // page as if the page held them.
 TEST_F(Views, AWebPageAppliesItsStyleSheetsInItsOwnOrder) {
@@ -562,8 +580,8 @@ TEST_F(Views, APagesPartsAreTakenUpToTheirCapsAndNotAByteMore) {
     }
 }
 
-// A page that holds all that a page may, in the densest text: whether its renderer shows it or ends on it,
-// the game keeps no more than 64 MB for it, and what the renderer shows is the page.
+// A page that holds all that an ordinary page may is shown within its renderer's limits, and the game keeps
+// no more than 64 MB for it.
 TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::string page = servePageAtTheBound(server);
     const auto web = add<WebView>({0, 0}, Size{712, 384});
@@ -571,13 +589,13 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
     const std::optional<std::ptrdiff_t> kept = memoryKeptBy([&] {
         web->loadURL(server.address(page));
         settle();
-        if (!web->renderer()) return;
+        ASSERT_TRUE(web->renderer()) << web->caption() << ": " << testing::PrintToString(logged);
         // Down to where the two tall pictures meet, and on to the photos, as a player would.
         stage.press({356, 200});
         for (const int scroll : {kPhotosAt / 2 - 192, kPhotosAt}) {
             stage.move({356, 200.0 - scroll});
             const Bitmap shown = screenWithPictures();
-            if (!web->renderer()) break;
+            ASSERT_TRUE(web->renderer()) << scroll << ": " << web->caption();
             if (scroll < kPhotosAt) {
                 EXPECT_EQ(shown.pixel(350, 150), kRed);
                 EXPECT_EQ(shown.pixel(350, 250), kBlue);
@@ -586,9 +604,7 @@ TEST_F(Views, APageAtItsBoundKeepsNoMoreThan64MB) {
             }
         }
         stage.release({356, 200.0 - kPhotosAt});
-        if (web->renderer()) {
-            EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
-        }
+        EXPECT_THAT(web->caption(), HasSubstr("공지 0"));
     });
     if (!kept) GTEST_SKIP() << "shown, but the memory kept was not measured";
     EXPECT_LT(*kept, std::ptrdiff_t{64} << 20);

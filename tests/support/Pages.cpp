@@ -31,8 +31,14 @@ std::string servePageAtTheBound(HttpServer& server) {
     for (int rule = 0; sheet.size() + 40 < pageBound::kStyleSheets; ++rule)
         sheet += ".rule" + std::to_string(rule) + " {color: #1b2140}\n";
     server.answers["/bound/page.css"] = {sheet};
-    // The densest text: a paragraph for every few bytes.
-    for (int i = 0; html.size() + 40 < pageBound::kText; ++i) html += "<p>공지 " + std::to_string(i) + "</p>";
+    // Paragraphs as a notice is written, up to the cap: the text of an ordinary page, whose elements every
+    // rule of the sheet is matched against. Text as dense in elements as markup can make it is a hostile
+    // structure, which its renderer's time limit ends.
+    for (int i = 0; html.size() + 160 < pageBound::kText; ++i) {
+        html +=
+            "<p>공지 " + std::to_string(i) +
+            ": 이번 주말 동안 모든 대전에서 경험치가 두 배로 쌓입니다. 상자는 우편함으로 보내 드립니다.</p>";
+    }
     server.answers["/bound/"] = {html};
     return "/bound/";
 }

@@ -2,12 +2,13 @@
 //
 // A page's cost in time and memory follows how its elements nest and how its sheets match them, not its
 // bytes, so no cap on bytes bounds its work: the renderer's own limits do (a page that passes them is ended,
-// and its view says so). The caps on bytes are there for memory alone, and are set well above what real pages
-// hold, so that every ordinary page shows whole: the documentation that comes with a desktop's packages runs
-// to pages of 512 KB of HTML, a sheet of some 40 KB on each, and a few dozen small pictures; an operator's
-// event page holds a few KB of HTML, a sheet and a few pictures as wide as the view and many views tall.
-// What passes a cap is cut there: a page's text shows as far as it fits, and the sheets and pictures that
-// the page names after those that fill the cap are left out, whichever came first.
+// and its view says so). The caps on bytes are there for memory, and for the time that an ordinary page
+// within them takes; they are set above what real pages hold, so that every ordinary page shows whole: the
+// documentation that comes with a desktop's packages runs to pages of 512 KB of HTML, a sheet of some 40 KB
+// on each, and a few dozen small pictures; an operator's event page holds a few KB of HTML, a sheet and a few
+// pictures as wide as the view and many views tall. What passes a cap is cut there: a page's text shows as
+// far as it fits, and the sheets and pictures that the page names after those that fill the cap are left out,
+// whichever came first.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +37,12 @@ inline constexpr Sanitizer kSanitizer = Sanitizer::None;
 #endif
 inline constexpr bool kIsSanitized = kSanitizer != Sanitizer::None;
 
-// The page's own text, twice the longest of those pages.
-inline constexpr std::int64_t kText = 1 << 20;
-// All of its style sheets, the imported ones too.
-inline constexpr std::int64_t kStyleSheets = 1 << 20;
+// The page's own text, as long as the longest of those pages. What a page costs to lay out grows with its
+// elements times the rules of its sheets, so these two are set together, for the time that it takes: a page
+// of this much text with sheets up to their cap lays out in a few seconds at most.
+inline constexpr std::int64_t kText = 512 << 10;
+// All of its style sheets, the imported ones too: some six times the largest sheet of those pages.
+inline constexpr std::int64_t kStyleSheets = 256 << 10;
 // The files of all of its pictures, which the renderer keeps while the page is shown: a dozen tall pictures
 // as photos are sent.
 inline constexpr std::int64_t kPictureFiles = 16 << 20;
@@ -58,9 +61,9 @@ inline constexpr std::int64_t kRendererMemory = std::int64_t{kSanitizer == Sanit
                                                                                              : 768}
                                                 << 20;
 // How long the renderer may work on what it was given before it is ended: a paint of an ordinary page takes
-// a few milliseconds, a real page of 512 KB laid out whole well under a second. The sanitizers slow it
-// many times over.
-inline constexpr Millis kRendererTime = kIsSanitized ? 20s : 2s;
+// a few milliseconds, but a real page of documentation of 316 KB takes 1.6 s to be laid out whole, and one
+// of 512 KB some 2.6 s. The game does not wait for it meanwhile. The sanitizers slow it many times over.
+inline constexpr Millis kRendererTime = kIsSanitized ? 20s : 5s;
 
 // The renderer's limits as the game sets them, which tests lower.
 struct Limits {

@@ -83,9 +83,18 @@ void WebView::onAnswer(const HttpResponse& answer) {
         platform().logged.emit(why + ": " + location_);
         fail(Failure::Unshown);
     });
-    // In the set that the page declares, in its answer's header or in itself.
+    // In the set that the page declares, in its answer's header or in itself. A page within its cap may pass
+    // it once in UTF-8, where each Korean character takes a byte more than in EUC-KR: it is cut there too,
+    // between two characters, since the renderer takes no more.
     const std::string_view page = asText(answer.body);
-    renderer_->open(location_, asUtf8(page, declaredCharset(answer.contentType, page)));
+    std::string text = asUtf8(page, declaredCharset(answer.contentType, page));
+    if (std::ssize(text) > pageBound::kText) {
+        std::size_t end = pageBound::kText;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+        platform().logged.emit("a page is past its cap in UTF-8, and shows as far as it fits: " + location_);
+    }
+    renderer_->open(location_, text);
 }
 
 void WebView::fail(Failure failure) {
