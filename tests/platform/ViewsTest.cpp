@@ -5,6 +5,7 @@
 #include <limits>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -957,6 +958,23 @@ TEST_F(Views, AClosedPageEndsItsRenderer) {
     web->dispose();
     settle();
     EXPECT_TRUE(isGone(process));
+}
+
+// A renderer runs a stranger's page, so what it is handed must not let it fault the game: the bands that the
+// game reads stay the size that the game made them, whoever holds them.
+TEST_F(Views, ARendererCannotShrinkTheBandsThatTheGameReads) {
+    server.answers["/page"] = {"<p>공지</p>"};
+    const auto web = add<WebView>({0, 0}, Size{712, 384});
+    web->loadURL(server.address("/page"));
+    settle();
+    ASSERT_EQ(web->caption(), "공지");
+    // The renderer's own descriptor of the bands, as it would reach them.
+    const std::string bands = "/proc/" + std::to_string(web->renderer()->processId()) + "/fd/4";
+    const int held = open(bands.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0) << bands;
+    EXPECT_NE(ftruncate(held, 0), 0);
+    EXPECT_NE(ftruncate(held, std::int64_t{1} << 40), 0);
+    close(held);
 }
 
 // When the parts of a page pass a cap, those that the page names later are left out, whichever came first,

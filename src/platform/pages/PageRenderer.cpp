@@ -123,10 +123,13 @@ bool PageRenderer::open(const std::string& address, const std::string& html) {
     int pair[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return end("no socket"), false;
     socket_ = pair[0];
-    const int memory = memfd_create("brakkon-page", MFD_CLOEXEC);
+    const int memory = memfd_create("brakkon-page", MFD_CLOEXEC | MFD_ALLOW_SEALING);
     timer_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     void* mapped = MAP_FAILED;
-    if (memory >= 0 && ftruncate(memory, static_cast<off_t>(2 * slotBytes)) == 0)
+    // Sealed at their size: a renderer that shrank the slots under the game would have it fault as it reads a
+    // band.
+    if (memory >= 0 && ftruncate(memory, static_cast<off_t>(2 * slotBytes)) == 0 &&
+        fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0)
         mapped = mmap(nullptr, 2 * slotBytes, PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
     if (mapped != MAP_FAILED) slots_ = {static_cast<std::uint8_t*>(mapped), 2 * slotBytes};
 
