@@ -23,6 +23,7 @@
 #include "platform/PictureDecoder.h"
 #include "platform/Pixel.h"
 #include "platform/Stage.h"
+#include "platform/pages/PageRenderer.h"
 #include "platform/views/WebView.h"
 #include "support/DocPages.h"
 #include "support/EventPages.h"
@@ -49,9 +50,9 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 // More than any load takes.
 constexpr int kMostFrames = 3000;
-// More frames and seconds than any page takes to arrive, show and scroll: a page that is not through by
-// then has failed.
-constexpr int kPageFrames = 3000;
+// More frames and seconds than any page takes to arrive, show and scroll, and than its renderer's time limit
+// takes to end one that does not: a page that is not through by then has failed.
+constexpr int kPageFrames = 30000;
 constexpr double kPageSeconds = 60;
 
 // Where a finger holds the page: in its view, a little above the middle.
@@ -138,7 +139,9 @@ double worstFrameOf(Pages& pages, const Ref<WebView>& page, std::size_t requests
     const auto untilStill = [&] {
         for (int quiet = 0, frames = 0; quiet < 3 && frames < kMostFrames; ++frames) {
             worst = std::max(worst, pages.frame());
-            const bool isDone = pages.server.requests.size() >= requests && !pages.decoder.isWorking();
+            const PageRenderer* renderer = page->renderer();
+            const bool isDone = pages.server.requests.size() >= requests && !pages.decoder.isWorking() &&
+                                !(renderer && (renderer->isWorking() || renderer->isPainting()));
             quiet = isDone ? quiet + 1 : 0;
         }
     };
