@@ -87,6 +87,16 @@ struct Views : testing::Test, WithHttpServer, ViewHarness {
         screen();
     }
 
+    // A view that shows a one-line notice, with the renderer that laid it out still running.
+    Ref<WebView> showANotice() {
+        server.answers["/page"] = {"<p>공지</p>"};
+        const auto web = add<WebView>({0, 0}, Size{712, 384});
+        web->loadURL(server.address("/page"));
+        settle();
+        EXPECT_EQ(web->caption(), "공지");
+        return web;
+    }
+
     template <class T, class... Args>
     Ref<T> add(Point at, Args&&... args) {
         const auto added = make<T>(std::forward<Args>(args)...);
@@ -948,11 +958,8 @@ TEST_F(WithTightLimits, ARendererThatFailsIsEndedAndTheViewSaysSo) {
 
 // Closing the view ends its renderer, and all that it held goes with it.
 TEST_F(Views, AClosedPageEndsItsRenderer) {
-    server.answers["/page"] = {"<p>공지</p>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/page"));
-    settle();
-    ASSERT_EQ(web->caption(), "공지");
+    const auto web = showANotice();
+    ASSERT_TRUE(web->renderer());
     const pid_t process = web->renderer()->processId();
     ASSERT_FALSE(isGone(process));
     web->dispose();
@@ -963,11 +970,8 @@ TEST_F(Views, AClosedPageEndsItsRenderer) {
 // A renderer runs a stranger's page, so what it is handed must not let it fault the game: the bands that the
 // game reads stay the size that the game made them, whoever holds them.
 TEST_F(Views, ARendererCannotShrinkTheBandsThatTheGameReads) {
-    server.answers["/page"] = {"<p>공지</p>"};
-    const auto web = add<WebView>({0, 0}, Size{712, 384});
-    web->loadURL(server.address("/page"));
-    settle();
-    ASSERT_EQ(web->caption(), "공지");
+    const auto web = showANotice();
+    ASSERT_TRUE(web->renderer());
     // The renderer's own descriptor of the bands, as it would reach them.
     const std::string bands = "/proc/" + std::to_string(web->renderer()->processId()) + "/fd/4";
     const int held = open(bands.c_str(), O_RDWR | O_CLOEXEC);
