@@ -15,6 +15,7 @@ constexpr const char* kSchemes = "http,https";
 constexpr long kMaxRedirects = 10;
 // Enough for a request on a fresh connection to be sent, and a quick answer read, within one round.
 constexpr int kStepsPerRound = 4;
+constexpr long kReadSize = 256 << 10;
 
 bool isLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/");
@@ -35,6 +36,9 @@ public:
         set(CURLOPT_USERAGENT, "Brakkon");
         set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
         set(CURLOPT_WRITEDATA, this);
+        // A large body is read in a quarter of a megabyte at a time, not sixteen kilobytes: from a fast
+        // server each read is an event that the loop handles.
+        set(CURLOPT_BUFFERSIZE, kReadSize);
         if (isLoopback(request_.url)) set(CURLOPT_PROXY, "");
         if (request_.body) post(*request_.body);
     }
@@ -89,6 +93,11 @@ private:
             self.body_.insert(self.body_.end(), bytes.begin(), bytes.end());
             return CURL_WRITEFUNC_ERROR;
         }
+        // A long body is not copied each time that it outgrows its room: it has what its length says, as far
+        // as it may grow.
+        if (self.body_.empty())
+            self.body_.reserve(
+                static_cast<std::size_t>(std::min<std::uint64_t>(self.expected(), self.request_.maxSize)));
         const ByteView bytes = asBytes({data, length});
         self.body_.insert(self.body_.end(), bytes.begin(), bytes.end());
         return length;
@@ -123,7 +132,7 @@ public:
         loop_.removeSource(*this);
     }
 
-    Handle add(HttpRequest request, Callback<const HttpResponse&> onDone) {
+    Handle add(HttpRequest request, Callback<HttpResponse&> onDone) {
         const auto transfer = std::make_shared<Transfer>(*this, std::move(request), std::move(onDone));
         if (transfer->isActive()) {
             curl_multi_add_handle(multi_.get(), transfer->exchange.easy());
@@ -157,7 +166,7 @@ public:
 
 private:
     struct Transfer final : Activity {
-        Transfer(Transfers& transfers, HttpRequest request, Callback<const HttpResponse&> callback)
+        Transfer(Transfers& transfers, HttpRequest request, Callback<HttpResponse&> callback)
             : Activity(callback.owner()),
               host(transfers),
               exchange(std::move(request)),
@@ -174,7 +183,7 @@ private:
                     onProgress(reported, exchange.expected());
             }
             if (!isActive() || (!result && now - lastHeard < exchange.request().timeout)) return hasGrown;
-            const HttpResponse response = exchange.takeResponse(result == CURLE_OK);
+            HttpResponse response = exchange.takeResponse(result == CURLE_OK);
             end();
             onDone(response);
             return true;
@@ -187,7 +196,7 @@ private:
 
         Transfers& host;
         Exchange exchange;
-        Callback<const HttpResponse&> onDone;
+        Callback<HttpResponse&> onDone;
         Millis lastHeard;
         std::uint64_t reported = 0;
         std::optional<CURLcode> result;
@@ -227,7 +236,7 @@ Http::Http(Loop& loop) : transfers_(std::make_unique<Transfers>(loop)) {}
 
 Http::~Http() = default;
 
-Handle Http::send(HttpRequest request, Callback<const HttpResponse&> onDone) {
+Handle Http::send(HttpRequest request, Callback<HttpResponse&> onDone) {
     return transfers_->add(std::move(request), std::move(onDone));
 }
 

@@ -52,8 +52,9 @@ public:
     explicit Http(Loop& loop);
     ~Http();
 
-    // The answer is always a later event, even for an address that cannot be asked.
-    Handle send(HttpRequest request, Callback<const HttpResponse&> onDone);
+    // The answer is always a later event, even for an address that cannot be asked. It is the callback's to
+    // keep: the body may be moved out of it.
+    Handle send(HttpRequest request, Callback<HttpResponse&> onDone);
     // For a request whose answer nobody reads. It outlives whoever sent it.
     void sendAndForget(HttpRequest request);
 

@@ -7,7 +7,11 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -979,6 +983,34 @@ TEST_F(Views, ARendererCannotShrinkTheBandsThatTheGameReads) {
     EXPECT_NE(ftruncate(held, 0), 0);
     EXPECT_NE(ftruncate(held, std::int64_t{1} << 40), 0);
     close(held);
+}
+
+// A renderer taken over by its page may send without end: each round of the loop reads a bounded share of
+// what it sent, and the frames go on between.
+TEST_F(Views, ARendererThatSendsWithoutEndDoesNotHoldTheLoop) {
+    const auto web = showANotice();
+    ASSERT_TRUE(web->renderer());
+    // The renderer's own end of the socket, as it would write to it.
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, web->renderer()->processId(), 0));
+    ASSERT_GE(process, 0);
+    const int socket = static_cast<int>(syscall(SYS_pidfd_getfd, process, 3, 0));
+    ASSERT_GE(socket, 0);
+    constexpr int kFlood = 8 << 20;
+    const int room = 2 * kFlood;
+    ASSERT_EQ(setsockopt(socket, SOL_SOCKET, SO_SNDBUFFORCE, &room, sizeof room), 0);
+    std::string flood;
+    const std::string idle = pageWire::Writer(pageWire::Kind::Idle).number(0).done();
+    while (flood.size() < kFlood) flood += idle;
+    ASSERT_EQ(send(socket, flood.data(), flood.size(), MSG_DONTWAIT), std::ssize(flood));
+    platform().loop().pump();
+    int unread = 0;
+    ASSERT_EQ(ioctl(socket, SIOCOUTQ, &unread), 0);
+    EXPECT_GT(unread, kFlood / 2);
+    // And the rest in the rounds that follow, the renderer still running.
+    EXPECT_TRUE(handleUntil([&] { return ioctl(socket, SIOCOUTQ, &unread) == 0 && unread == 0; }));
+    EXPECT_TRUE(web->renderer() && web->renderer()->isRunning());
+    close(socket);
+    close(process);
 }
 
 // When the parts of a page pass a cap, those that the page names later are left out, whichever came first,

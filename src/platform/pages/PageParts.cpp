@@ -58,11 +58,11 @@ void PageParts::start() {
         ++transfers_;
         wanted.transfer = platform().http().send(
             {.url = wanted.address, .maxSize = static_cast<std::size_t>(room)},
-            {this, [this, &wanted](const HttpResponse& answer) {
+            {this, [this, &wanted](HttpResponse& answer) {
                  --transfers_;
                  wanted.isDone = true;
                  if (answer.ok) {
-                     wanted.bytes = answer.body;
+                     wanted.bytes = std::move(answer.body);
                  } else {
                      platform().logged.emit("a page's part cannot be had (" + std::to_string(answer.status) +
                                             "), or is past its cap: " + wanted.address);
@@ -94,7 +94,7 @@ void PageParts::handOn() {
         const Part part = each->part;
         const std::string address = each->address;
         each = wanted_.erase(each);
-        onSettled_(part, address, bytes);
+        onSettled_(part, address, std::move(bytes));
     }
 }
 

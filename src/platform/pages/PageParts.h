@@ -24,8 +24,7 @@ public:
     static constexpr int kMostTransfers = 6;
 
     // Each part once, in the page's order: its bytes, or nothing when it cannot be had or does not fit.
-    using Settled =
-        std::function<void(pageWire::Part, const std::string& address, const std::optional<Bytes>&)>;
+    using Settled = std::function<void(pageWire::Part, const std::string& address, std::optional<Bytes>)>;
 
     explicit PageParts(Settled onSettled) : onSettled_(std::move(onSettled)) {}
 

@@ -1,5 +1,6 @@
 #include "platform/pages/PageRenderer.h"
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/timerfd.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,8 +106,8 @@ PageRenderer::PageRenderer(Size view, int band, const pageBound::Limits& limits)
     : view_(view),
       band_(band),
       limits_(limits),
-      parts_([this](Part part, const std::string& address, const std::optional<Bytes>& bytes) {
-          partSettled(part, address, bytes);
+      parts_([this](Part, const std::string& address, std::optional<Bytes> bytes) {
+          partSettled(address, std::move(bytes));
       }) {}
 
 PageRenderer::~PageRenderer() {
@@ -190,8 +192,9 @@ std::optional<PageRenderer::Band> PageRenderer::band() const {
     return Band{{all + shown_->slot * pixels, pixels}, shown_->top, view_.width, band_};
 }
 
-void PageRenderer::send(std::string frame) {
-    outbox_ += frame;
+void PageRenderer::send(std::string frame, Bytes following) {
+    outbox_.emplace_back(frame.begin(), frame.end());
+    if (!following.empty()) outbox_.push_back(std::move(following));
     ++sent_;
     isBusy_ = true;
     deadline_ = Steady::now() + limits_.time;
@@ -200,14 +203,34 @@ void PageRenderer::send(std::string frame) {
 }
 
 bool PageRenderer::write() {
+    constexpr std::size_t kPiecesAtOnce = 16;
     while (!outbox_.empty()) {
-        const ssize_t sent = ::send(socket_, outbox_.data(), outbox_.size(), MSG_NOSIGNAL);
+        std::array<iovec, kPiecesAtOnce> pieces{};
+        std::size_t count = 0;
+        for (auto piece = outbox_.begin(); piece != outbox_.end() && count < pieces.size();
+             ++piece, ++count) {
+            const std::size_t skipped = count == 0 ? outboxSent_ : 0;
+            pieces[count] = {piece->data() + skipped, piece->size() - skipped};
+        }
+        msghdr message{};
+        message.msg_iov = pieces.data();
+        message.msg_iovlen = count;
+        const ssize_t sent = ::sendmsg(socket_, &message, MSG_NOSIGNAL);
         if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
         if (sent <= 0) {
             end("the page renderer is gone");
             return false;
         }
-        outbox_.erase(0, static_cast<std::size_t>(sent));
+        for (auto left = static_cast<std::size_t>(sent); left > 0;) {
+            const std::size_t rest = outbox_.front().size() - outboxSent_;
+            if (left < rest) {
+                outboxSent_ += left;
+                break;
+            }
+            left -= rest;
+            outbox_.pop_front();
+            outboxSent_ = 0;
+        }
         // Its time runs from when it has all that it was given.
         deadline_ = Steady::now() + limits_.time;
     }
@@ -215,9 +238,12 @@ bool PageRenderer::write() {
 }
 
 bool PageRenderer::read() {
+    // A renderer taken over by its page could send for ever: what is left waits for the next round, and the
+    // frames go on between.
+    constexpr int kChunksPerRound = 16;
     bool hasRead = false;
     char chunk[1 << 16];
-    for (;;) {
+    for (int chunks = 0; chunks < kChunksPerRound; ++chunks) {
         const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (got <= 0) {
@@ -226,21 +252,25 @@ bool PageRenderer::read() {
         }
         hasRead = true;
         inbox_.append(chunk, static_cast<std::size_t>(got));
-        while (inbox_.size() >= pageWire::kHeaderSize) {
-            const std::uint32_t length = pageWire::lengthOf(inbox_);
+        // The frames that it holds whole, and then what is left of the last at the front.
+        std::size_t handled = 0;
+        while (inbox_.size() - handled >= pageWire::kHeaderSize) {
+            const std::string_view rest = std::string_view(inbox_).substr(handled);
+            const std::uint32_t length = pageWire::lengthOf(rest);
             if (length > pageWire::kLongestFromRenderer) {
                 end("the page renderer sent a message too long");
                 return true;
             }
-            if (inbox_.size() < pageWire::kHeaderSize + length) break;
-            const std::string frame = inbox_.substr(pageWire::kHeaderSize, length);
-            inbox_.erase(0, pageWire::kHeaderSize + length);
+            if (rest.size() < pageWire::kHeaderSize + length) break;
+            const std::string frame(rest.substr(pageWire::kHeaderSize, length));
+            handled += pageWire::kHeaderSize + length;
             if (!handle(frame)) {
                 end("the page renderer sent what it should not");
                 return true;
             }
             if (!isRunning()) return true;
         }
+        inbox_.erase(0, handled);
     }
     return hasRead;
 }
@@ -305,14 +335,15 @@ bool PageRenderer::handle(std::string_view frame) {
     }
 }
 
-void PageRenderer::partSettled(Part part, const std::string& address, const std::optional<Bytes>& bytes) {
+void PageRenderer::partSettled(const std::string& address, std::optional<Bytes> bytes) {
     if (!isRunning()) return;
-    send(pageWire::Writer(Kind::Arrived)
-             .text(address)
-             .number(bytes ? 1 : 0)
-             .text(bytes ? asText(*bytes) : std::string_view())
-             .done());
-    (void)part;
+    Bytes following = bytes ? std::move(*bytes) : Bytes();
+    std::string frame = pageWire::Writer(Kind::Arrived)
+                            .text(address)
+                            .number(bytes ? 1 : 0)
+                            .textBefore(following.size())
+                            .done();
+    send(std::move(frame), std::move(following));
 }
 
 bool PageRenderer::poll() {
@@ -375,6 +406,7 @@ void PageRenderer::end(const std::string& why) {
     shown_.reset();
     asked_.reset();
     outbox_.clear();
+    outboxSent_ = 0;
     inbox_.clear();
     isBusy_ = false;
     if (!why.empty()) ended.emit(why);

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -83,12 +84,13 @@ private:
         int top;
     };
 
-    void send(std::string frame);
+    // A frame, and the bytes of its last text when that is sent after it (Writer::textBefore).
+    void send(std::string frame, Bytes following = {});
     bool write();
     bool read();
     // False for a message that the renderer should not have sent.
     bool handle(std::string_view frame);
-    void partSettled(pageWire::Part part, const std::string& address, const std::optional<Bytes>& bytes);
+    void partSettled(const std::string& address, std::optional<Bytes> bytes);
     // Ends the renderer, if it runs, and tells why.
     void end(const std::string& why);
     void checkLimits();
@@ -103,7 +105,9 @@ private:
     int socket_ = -1;
     int timer_ = -1;
     std::span<std::uint8_t> slots_;
-    std::string outbox_;
+    // What is still to be sent, in pieces that are sent as they stand, and how much of the first has gone.
+    std::deque<Bytes> outbox_;
+    std::size_t outboxSent_ = 0;
     std::string inbox_;
     // It has been given something since it last said that it had done all.
     bool isBusy_ = false;

@@ -25,9 +25,14 @@ Writer& Writer::text(std::string_view value) {
     return *this;
 }
 
+Writer& Writer::textBefore(std::size_t length) {
+    following_ = length;
+    return number(static_cast<std::uint32_t>(length));
+}
+
 std::string Writer::done() {
     std::string length;
-    put(length, static_cast<std::uint32_t>(frame_.size() - kHeaderSize));
+    put(length, static_cast<std::uint32_t>(frame_.size() - kHeaderSize + following_));
     frame_.replace(0, kHeaderSize, length);
     return std::move(frame_);
 }

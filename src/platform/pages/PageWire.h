@@ -57,11 +57,15 @@ public:
 
     Writer& number(std::uint32_t value);
     Writer& text(std::string_view value);
-    // The frame, its length filled in.
+    // The length of a text whose `length` bytes are sent after the frame, as its last field: a long one is
+    // then not copied into it.
+    Writer& textBefore(std::size_t length);
+    // The frame, its length filled in, with that of the text that follows it if any.
     std::string done();
 
 private:
     std::string frame_;
+    std::size_t following_ = 0;
 };
 
 // Reads the fields of one frame, after its length. Once a field does not fit, it and all that follow read as
