@@ -76,6 +76,29 @@ bool isRasterisedOnTheLoop(benchmark::State& state) {
     return false;
 }
 
+// The page server stands in for another machine, and what it does is not the game's work: its time is kept
+// apart, to be taken out of the frames. On this machine it is most of the cost of a large transfer, since the
+// system delivers what a sender writes on the sender's own time.
+class TimedSource final : public EventSource {
+public:
+    explicit TimedSource(EventSource& source) : source_(source) {}
+
+    bool poll() override {
+        const double start = threadSeconds();
+        const bool happened = source_.poll();
+        seconds_ += threadSeconds() - start;
+        return happened;
+    }
+    void watch(std::vector<pollfd>& descriptors) override { source_.watch(descriptors); }
+    bool isWorking() const override { return source_.isWorking(); }
+
+    double seconds() const { return seconds_; }
+
+private:
+    EventSource& source_;
+    double seconds_ = 0;
+};
+
 struct Pages : test::WithHttpServer, test::ViewHarness {
     explicit Pages(Size stage = PlatformConfig().stageSize, Size noticeView = kView)
         : ViewHarness(PlatformConfig{.stageSize = stage}), viewSize(noticeView) {
@@ -86,16 +109,16 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
         gpu.setRasterising(true);
     }
 
-    // As the loop runs it: what has arrived, then the frame, which is over once it has been rasterised.
-    // With `afterEachEvent`, called after each event that the loop handles.
+    // As the loop runs it: what has arrived, then the frame, which is over once it has been rasterised; the
+    // page server's time left out. With `afterEachEvent`, called after each event that the loop handles.
     double frame(const std::function<void()>& afterEachEvent = {}) {
-        const double start = threadSeconds();
+        const double start = threadSeconds() - timedServer.seconds();
         while (loop.pump())
             if (afterEachEvent) afterEachEvent();
         clock().advance(Millis(1000 / Loop::kFramesPerSecond));
         loop.runFrame();
         gpu.finish();
-        return threadSeconds() - start;
+        return threadSeconds() - timedServer.seconds() - start;
     }
 
     // Steps frames, each counted into `worst`, until the view shows what `isShown` looks for: a page is
@@ -124,7 +147,8 @@ struct Pages : test::WithHttpServer, test::ViewHarness {
     }
 
     Size viewSize;
-    test::Serving serving{server};
+    TimedSource timedServer{server};
+    test::Serving serving{timedServer};
     Gpu& gpu = platform().gpu();
     Loop& loop = platform().loop();
     PictureDecoder& decoder = platform().pictures();

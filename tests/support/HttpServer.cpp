@@ -21,10 +21,12 @@ std::size_t bodyLength(const std::string& head) {
 std::string onTheWire(const HttpServer::Answer& answer) {
     const std::string length =
         answer.isUnsized ? "" : fmt::format("Content-Length: {}\r\n", answer.body.size());
-    return fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}{}{}\r\n{}", answer.status,
-                       answer.location.empty() ? "" : "Location: " + answer.location + "\r\n",
-                       answer.type.empty() ? "" : "Content-Type: " + answer.type + "\r\n", length,
-                       answer.body.substr(0, answer.body.size() / (answer.isCutOff ? 2 : 1)));
+    std::string wire =
+        fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n{}{}{}\r\n", answer.status,
+                    answer.location.empty() ? "" : "Location: " + answer.location + "\r\n",
+                    answer.type.empty() ? "" : "Content-Type: " + answer.type + "\r\n", length);
+    wire.append(answer.body, 0, answer.body.size() / (answer.isCutOff ? 2 : 1));
+    return wire;
 }
 
 // As a server gives it from a file's name; the pages name their character sets themselves.
@@ -71,7 +73,8 @@ bool HttpServer::poll() {
         happened = true;
     }
     for (Exchange& exchange : exchanges_) happened |= exchange.path ? respond(exchange) : receive(exchange);
-    exchanges_.remove_if([](const Exchange& exchange) { return exchange.unsent == ""; });
+    exchanges_.remove_if(
+        [](const Exchange& exchange) { return exchange.wire && exchange.sent == exchange.wire->size(); });
     return happened;
 }
 
@@ -91,18 +94,19 @@ bool HttpServer::receive(Exchange& exchange) {
 }
 
 bool HttpServer::respond(Exchange& exchange) {
-    if (!exchange.unsent) {
-        const Answer answer = answerTo(*exchange.path);
-        if (answer.isHeld) return false;
-        exchange.unsent = onTheWire(answer);
+    if (!exchange.wire) {
+        const auto scripted = answers.find(*exchange.path);
+        const Answer answer = scripted == answers.end() ? answerFromFolder(*exchange.path) : Answer();
+        const Answer& given = scripted == answers.end() ? answer : scripted->second;
+        if (given.isHeld) return false;
+        exchange.wire = onTheWire(given);
     }
-    const std::size_t sent = exchange.peer->write(*exchange.unsent);
-    exchange.unsent->erase(0, sent);
+    const std::size_t sent = exchange.peer->write(std::string_view(*exchange.wire).substr(exchange.sent));
+    exchange.sent += sent;
     return sent > 0;
 }
 
-HttpServer::Answer HttpServer::answerTo(const std::string& path) const {
-    if (const auto found = answers.find(path); found != answers.end()) return found->second;
+HttpServer::Answer HttpServer::answerFromFolder(const std::string& path) const {
     if (folder.empty() || !path.starts_with('/')) return {.status = 404};
     const std::filesystem::path root = std::filesystem::weakly_canonical(folder);
     std::filesystem::path file =

@@ -54,12 +54,15 @@ private:
         std::unique_ptr<Peer> peer;
         std::string received;
         std::optional<std::string> path;
-        std::optional<std::string> unsent;
+        // The answer on the wire, once it is known, and how much of it has gone.
+        std::optional<std::string> wire;
+        std::size_t sent = 0;
     };
 
     bool receive(Exchange& exchange);
     bool respond(Exchange& exchange);
-    Answer answerTo(const std::string& path) const;
+    // For a path that is not among the answers.
+    Answer answerFromFolder(const std::string& path) const;
 
     Listener listener_;
     std::list<Exchange> exchanges_;
