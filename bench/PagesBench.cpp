@@ -455,11 +455,12 @@ struct PageFrames : Pages {
         double requestedAt = -1;
         int frames = 0;
         const auto step = [&] {
-            const double began = wallSeconds();
+            // The page server's work is left out here as well.
+            const double began = wallSeconds() - timedServer.seconds();
             const double processor = frame([&] {
                 if (requestedAt < 0 && !server.requests.empty()) requestedAt = wallSeconds();
             });
-            result.worstFrame = std::max(result.worstFrame, wallSeconds() - began);
+            result.worstFrame = std::max(result.worstFrame, wallSeconds() - timedServer.seconds() - began);
             result.worstProcessor = std::max(result.worstProcessor, processor);
             ++frames;
             return frames < kPageFrames && wallSeconds() - start < kPageSeconds;
