@@ -985,32 +985,73 @@ TEST_F(Views, ARendererCannotShrinkTheBandsThatTheGameReads) {
     close(held);
 }
 
+// The renderer's own end of the socket that joins it to the game, as it would write to it, with room for
+// `bytes` unread.
+struct RendererSocket {
+    RendererSocket(const PageRenderer& renderer, int bytes)
+        : process(static_cast<int>(syscall(SYS_pidfd_open, renderer.processId(), 0))),
+          socket(static_cast<int>(syscall(SYS_pidfd_getfd, process, 3, 0))) {
+        const int room = 2 * bytes;
+        EXPECT_EQ(setsockopt(socket, SOL_SOCKET, SO_SNDBUFFORCE, &room, sizeof room), 0);
+    }
+    ~RendererSocket() {
+        close(socket);
+        close(process);
+    }
+
+    // What it has sent that the game has not read yet.
+    int unread() const {
+        int bytes = -1;
+        return ioctl(socket, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
+    }
+
+    int process;
+    int socket;
+};
+
 // A renderer taken over by its page may send without end: each round of the loop reads a bounded share of
 // what it sent, and the frames go on between.
 TEST_F(Views, ARendererThatSendsWithoutEndDoesNotHoldTheLoop) {
     const auto web = showANotice();
     ASSERT_TRUE(web->renderer());
-    // The renderer's own end of the socket, as it would write to it.
-    const int process = static_cast<int>(syscall(SYS_pidfd_open, web->renderer()->processId(), 0));
-    ASSERT_GE(process, 0);
-    const int socket = static_cast<int>(syscall(SYS_pidfd_getfd, process, 3, 0));
-    ASSERT_GE(socket, 0);
     constexpr int kFlood = 8 << 20;
-    const int room = 2 * kFlood;
-    ASSERT_EQ(setsockopt(socket, SOL_SOCKET, SO_SNDBUFFORCE, &room, sizeof room), 0);
+    const RendererSocket renderer(*web->renderer(), kFlood);
     std::string flood;
     const std::string idle = pageWire::Writer(pageWire::Kind::Idle).number(0).done();
     while (flood.size() < kFlood) flood += idle;
-    ASSERT_EQ(send(socket, flood.data(), flood.size(), MSG_DONTWAIT), std::ssize(flood));
+    ASSERT_EQ(send(renderer.socket, flood.data(), flood.size(), MSG_DONTWAIT), std::ssize(flood));
     platform().loop().pump();
-    int unread = 0;
-    ASSERT_EQ(ioctl(socket, SIOCOUTQ, &unread), 0);
-    EXPECT_GT(unread, kFlood / 2);
+    EXPECT_GT(renderer.unread(), kFlood / 2);
     // And the rest in the rounds that follow, the renderer still running.
-    EXPECT_TRUE(handleUntil([&] { return ioctl(socket, SIOCOUTQ, &unread) == 0 && unread == 0; }));
+    EXPECT_TRUE(handleUntil([&] { return renderer.unread() == 0; }));
     EXPECT_TRUE(web->renderer() && web->renderer()->isRunning());
-    close(socket);
-    close(process);
+}
+
+// What a frame costs is the game's to handle, however few bytes it takes: a round handles a bounded number of
+// them, and the rest follow in order, none lost.
+TEST_F(Views, ARendererThatSendsSmallFramesWithoutEndDoesNotHoldTheLoop) {
+    const auto web = showANotice();
+    ASSERT_TRUE(web->renderer());
+    constexpr int kFrames = 100'000;
+    std::string flood;
+    std::vector<std::string> sent;
+    for (int i = 0; i < kFrames; ++i) {
+        flood += pageWire::Writer(pageWire::Kind::Note).text(std::to_string(i)).done();
+        sent.push_back("a page: " + std::to_string(i));
+    }
+    const RendererSocket renderer(*web->renderer(), static_cast<int>(flood.size()));
+    ASSERT_EQ(send(renderer.socket, flood.data(), flood.size(), MSG_DONTWAIT), std::ssize(flood));
+    const auto noted = [&] {
+        return std::ranges::count_if(logged,
+                                     [](const std::string& line) { return line.starts_with("a page: "); });
+    };
+    platform().loop().pump();
+    EXPECT_GT(noted(), 0);
+    EXPECT_LT(noted(), kFrames / 100);
+    EXPECT_TRUE(handleUntil([&] { return noted() == kFrames; }));
+    std::erase_if(logged, [](const std::string& line) { return !line.starts_with("a page: "); });
+    EXPECT_EQ(logged, sent);
+    EXPECT_TRUE(web->renderer() && web->renderer()->isRunning());
 }
 
 // When the parts of a page pass a cap, those that the page names later are left out, whichever came first,

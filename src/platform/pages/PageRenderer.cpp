@@ -239,22 +239,18 @@ bool PageRenderer::write() {
 
 bool PageRenderer::read() {
     // A renderer taken over by its page could send for ever: what is left waits for the next round, and the
-    // frames go on between.
+    // frames go on between. A round is bounded in frames as well as in bytes, since each frame costs the game
+    // its handling, however short it is; nothing more is read while whole frames wait, so what waits is at
+    // most one chunk and the frame that it ends in.
     constexpr int kChunksPerRound = 16;
-    bool hasRead = false;
+    constexpr int kFramesPerRound = 256;
+    bool happened = false;
+    int frames = 0;
     char chunk[1 << 16];
-    for (int chunks = 0; chunks < kChunksPerRound; ++chunks) {
-        const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (got <= 0) {
-            end("the page renderer has stopped");
-            return true;
-        }
-        hasRead = true;
-        inbox_.append(chunk, static_cast<std::size_t>(got));
+    for (int chunks = 0;;) {
         // The frames that it holds whole, and then what is left of the last at the front.
         std::size_t handled = 0;
-        while (inbox_.size() - handled >= pageWire::kHeaderSize) {
+        while (frames < kFramesPerRound && inbox_.size() - handled >= pageWire::kHeaderSize) {
             const std::string_view rest = std::string_view(inbox_).substr(handled);
             const std::uint32_t length = pageWire::lengthOf(rest);
             if (length > pageWire::kLongestFromRenderer) {
@@ -264,6 +260,8 @@ bool PageRenderer::read() {
             if (rest.size() < pageWire::kHeaderSize + length) break;
             const std::string frame(rest.substr(pageWire::kHeaderSize, length));
             handled += pageWire::kHeaderSize + length;
+            ++frames;
+            happened = true;
             if (!handle(frame)) {
                 end("the page renderer sent what it should not");
                 return true;
@@ -271,8 +269,18 @@ bool PageRenderer::read() {
             if (!isRunning()) return true;
         }
         inbox_.erase(0, handled);
+        if (frames == kFramesPerRound || chunks == kChunksPerRound) break;
+        const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (got <= 0) {
+            end("the page renderer has stopped");
+            return true;
+        }
+        ++chunks;
+        happened = true;
+        inbox_.append(chunk, static_cast<std::size_t>(got));
     }
-    return hasRead;
+    return happened;
 }
 
 bool PageRenderer::handle(std::string_view frame) {
